@@ -5,9 +5,9 @@
 // Confirmé looks one reply ahead; Expert searches as deep as its budget allows in Master, and
 // in Blitz plays thousands of games out from its cells on sampled faces; both search to the
 // end of the game once few turns are left.
-#include "automate.h"
+#include "ai/automate.h"
 
-#include "recherche.h"
+#include "ai/recherche.h"
 
 #include <algorithm>
 #include <bit>

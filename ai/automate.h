@@ -10,16 +10,15 @@
 // `PasseDe` when `Passe` is true.
 #pragma once
 
-#include "etat.h"
+#include "ai/etat.h"
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 
-// Playing strength, weakest first; the names are shown to the user as they stand.
+// Playing strength, weakest first.
 enum TNiveau : std::uint8_t { nvDebutant, nvAmateur, nvConfirme, nvExpert };
 inline constexpr int NbNiveaux = 4;
-inline constexpr std::array<const char*, NbNiveaux> NomNiveau{"Débutant", "Amateur", "Confirmé", "Expert"};
 
 struct TCoupAutomate {
     // The die to play: in Blitz the current die; in Master one of the player's waiting dice

@@ -1,6 +1,6 @@
 // The rules of the game on the compact state: placement, captures, suites and scores, each
 // worked out exactly as the game object does, only on bitboards and small arrays.
-#include "etat.h"
+#include "ai/etat.h"
 
 #include <bit>
 #include <cassert>

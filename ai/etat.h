@@ -3,7 +3,7 @@
 // the game object it is taken from.
 #pragma once
 
-#include "base.h"
+#include "game/base.h"
 
 #include <array>
 #include <cstdint>

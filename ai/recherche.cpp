@@ -4,7 +4,7 @@
 // banked (captures and passed dice); it depends only on the board, the standing suites and
 // the dice left, so it can be kept in a transposition table whatever the path. Standing
 // suites count at the leaves, where they can still be broken no more.
-#include "recherche.h"
+#include "ai/recherche.h"
 
 #include <algorithm>
 #include <bit>

@@ -3,7 +3,7 @@
 // final total of the player to move minus his opponent's.
 #pragma once
 
-#include "etat.h"
+#include "ai/etat.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // Start-up and shut-down in order: the generator, the game, the window; on the way out the
 // game goes before the windows.
-#include "base.h"
-#include "data_folder.h"
-#include "fonts.h"
-#include "main_f.h"
-#include "random_face.h"
+#include "game/base.h"
+#include "settings/data_folder.h"
+#include "ui/fonts.h"
+#include "ui/main_f.h"
+#include "ui/random_face.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,8 +1,8 @@
 // The computer player's speed: playable cells, captures, a move on a copy of the state, and
 // the positions per second of its searches at their full strength (in Blitz Expert's
 // positions are the turns of its played-out games, and its last turns are exact).
-#include "automate.h"
-#include "recherche.h"
+#include "ai/automate.h"
+#include "ai/recherche.h"
 
 #include <benchmark/benchmark.h>
 

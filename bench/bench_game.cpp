@@ -1,6 +1,6 @@
 // Complete random games through the model, played as the turn controller drives it; one
 // item is one game of 36 turns.
-#include "base.h"
+#include "game/base.h"
 
 #include <benchmark/benchmark.h>
 

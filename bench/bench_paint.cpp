@@ -1,9 +1,9 @@
 // How long the window's painters take: the die area (repainted every 20 ms while a die
 // rolls), the board, and the whole window. Run offscreen.
-#include "base.h"
-#include "fonts.h"
-#include "main_f.h"
-#include "paint_box.h"
+#include "game/base.h"
+#include "ui/fonts.h"
+#include "ui/main_f.h"
+#include "ui/paint_box.h"
 
 #include <QApplication>
 #include <QImage>

@@ -14,12 +14,42 @@ enum TIdJoueur : std::uint8_t { jIndefini, jGauche, jDroite };
 
 // Die 2k-1 is the left player's k-th die, die 2k the right player's.
 enum TNumDe : std::uint8_t {
-    ndIndefini, ndG01, ndD01, ndG02, ndD02, ndG03,
-    ndD03, ndG04, ndD04, ndG05, ndD05, ndG06,
-    ndD06, ndG07, ndD07, ndG08, ndD08, ndG09,
-    ndD09, ndG10, ndD10, ndG11, ndD11, ndG12,
-    ndD12, ndG13, ndD13, ndG14, ndD14, ndG15,
-    ndD15, ndG16, ndD16, ndG17, ndD17, ndG18,
+    ndIndefini,
+    ndG01,
+    ndD01,
+    ndG02,
+    ndD02,
+    ndG03,
+    ndD03,
+    ndG04,
+    ndD04,
+    ndG05,
+    ndD05,
+    ndG06,
+    ndD06,
+    ndG07,
+    ndD07,
+    ndG08,
+    ndD08,
+    ndG09,
+    ndD09,
+    ndG10,
+    ndD10,
+    ndG11,
+    ndD11,
+    ndG12,
+    ndD12,
+    ndG13,
+    ndD13,
+    ndG14,
+    ndD14,
+    ndG15,
+    ndD15,
+    ndG16,
+    ndD16,
+    ndG17,
+    ndD17,
+    ndG18,
     ndD18,
 };
 
@@ -50,8 +80,8 @@ class TJoueur;
 class TSuiteDes;
 class TListeDes;
 
-using TDes = std::array<std::unique_ptr<TDe>, NbDes + 1>;          // entry ndIndefini stays empty
-using TJoueurs = std::array<std::unique_ptr<TJoueur>, 3>;          // entry jIndefini stays empty
+using TDes = std::array<std::unique_ptr<TDe>, NbDes + 1>; // entry ndIndefini stays empty
+using TJoueurs = std::array<std::unique_ptr<TJoueur>, 3>; // entry jIndefini stays empty
 using TSuitesDes = std::array<std::array<std::unique_ptr<TSuiteDes>, TailleGrille>, 2>; // [o][Pos]
 
 inline constexpr std::array<TIdJoueur, 3> Adversaire{jIndefini, jDroite, jGauche};

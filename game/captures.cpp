@@ -1,9 +1,11 @@
 // Captures: the dice of an unbroken run that lie strictly between two enclosing faces.
-#include "base.h"
+#include "game/base.h"
 
 #include <cassert>
 
-TListeDes::TListeDes(TNumDe PrmNumDe) : NumDe(PrmNumDe) { assert(PrmNumDe != ndIndefini); }
+TListeDes::TListeDes(TNumDe PrmNumDe) : NumDe(PrmNumDe) {
+    assert(PrmNumDe != ndIndefini);
+}
 
 void TListeDes::AjouteDe(TNumDe NvNumDe) {
     TListeDes* dernier = this;
@@ -26,7 +28,9 @@ int TListeDes::Score(const TDes& d, TIdJoueur JrCrt, TIdJoueur Id) const {
 
 namespace {
 
-bool Entre(int v, int a, int b) { return (a < v && v < b) || (b < v && v < a); }
+bool Entre(int v, int a, int b) {
+    return (a < v && v < b) || (b < v && v < a);
+}
 
 } // namespace
 

@@ -1,9 +1,11 @@
 // Counters and scores, recomputed from the dice and the suite records at every call.
-#include "base.h"
+#include "game/base.h"
 
 namespace {
 
-bool Suite(TCompteur c) { return c == cSM || c == cSP; }
+bool Suite(TCompteur c) {
+    return c == cSM || c == cSP;
+}
 
 } // namespace
 
@@ -67,4 +69,6 @@ int TPartie::Score(TIdJoueur j, TCompteur c) const {
     }
 }
 
-int TPartie::Score(TIdJoueur j) const { return Score(j, cDC) + Score(j, cDNJ) + Score(j, cSM) + Score(j, cSP); }
+int TPartie::Score(TIdJoueur j) const {
+    return Score(j, cDC) + Score(j, cDNJ) + Score(j, cSM) + Score(j, cSP);
+}

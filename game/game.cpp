@@ -1,5 +1,5 @@
 // Creation and reset of the game, and the sequence of turns and phases.
-#include "base.h"
+#include "game/base.h"
 
 #include <cassert>
 

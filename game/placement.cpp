@@ -1,5 +1,5 @@
 // The placement rule: no row or column may show a face twice.
-#include "base.h"
+#include "game/base.h"
 
 #include <cassert>
 

@@ -1,9 +1,11 @@
 // Suites: full rows and columns, recorded for the player whose die filled them.
-#include "base.h"
+#include "game/base.h"
 
 #include <cassert>
 
-TSuiteDes::TSuiteDes(TOrientation o, TCoordonnee Pos) : Tr(0), o(o), Pos(Pos) { Initialise(); }
+TSuiteDes::TSuiteDes(TOrientation o, TCoordonnee Pos) : Tr(0), o(o), Pos(Pos) {
+    Initialise();
+}
 
 void TSuiteDes::Initialise() {
     x = -1;
@@ -19,7 +21,9 @@ void TSuiteDes::Affecte(TIdJoueur Jr, TCoordonnee x, TCoordonnee y, bool Propre)
     this->Propre = Propre;
 }
 
-TNumDe TSuiteDes::Case(const TGrille& Gr, int i) const { return o == oHorizontale ? Gr[i][y] : Gr[x][i]; }
+TNumDe TSuiteDes::Case(const TGrille& Gr, int i) const {
+    return o == oHorizontale ? Gr[i][y] : Gr[x][i];
+}
 
 bool TSuiteDes::ExisteTjrs(const TGrille& Gr) const {
     if (Jr == jIndefini)

@@ -1,6 +1,6 @@
-#include "data_folder.h"
+#include "settings/data_folder.h"
 
-#include "utf8_path.h"
+#include "settings/utf8_path.h"
 
 #include <cstdlib>
 #include <filesystem>

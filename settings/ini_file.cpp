@@ -1,6 +1,6 @@
-#include "ini_file.h"
+#include "settings/ini_file.h"
 
-#include "utf8_path.h"
+#include "settings/utf8_path.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "options.h"
+#include "settings/options.h"
 
-#include "data_folder.h"
-#include "ini_file.h"
+#include "settings/data_folder.h"
+#include "settings/ini_file.h"
 
 #include <exception>
 

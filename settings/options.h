@@ -1,7 +1,7 @@
 // The user's choices kept from one run to the next, and their place in the settings file.
 #pragma once
 
-#include "colours.h"
+#include "settings/colours.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
-#include "automaton_player.h"
+#include "ui/automaton_player.h"
 
-#include "automate.h"
-#include "main_f.h"
-#include "random_face.h"
+#include "ai/automate.h"
+#include "ui/main_f.h"
+#include "ui/random_face.h"
 
 TJoueurAutomate::TJoueurAutomate(TFormMain& fenetre) : QObject(&fenetre), fenetre_(fenetre) {
     minuteur_.setSingleShot(true);

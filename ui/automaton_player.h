@@ -3,7 +3,7 @@
 // and thinks on a worker thread so that the window keeps painting.
 #pragma once
 
-#include "base.h"
+#include "game/base.h"
 
 #include <QObject>
 #include <QTimer>

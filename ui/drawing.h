@@ -1,7 +1,7 @@
 // Small drawing helpers shared by the painters of the main window.
 #pragma once
 
-#include "colours.h"
+#include "settings/colours.h"
 
 #include <QColor>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
-#include "fonts.h"
+#include "ui/fonts.h"
 
-#include "image_list.h"
+#include "ui/image_list.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // Help page, About box and the version numbers they show.
-#include "help_about.h"
+#include "ui/help_about.h"
 
-#include "main_f.h"
-#include "version_data.h"
+#include "ui/main_f.h"
+#include "ui/version_data.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
-#include "image_list.h"
+#include "ui/image_list.h"
 
-#include "picture.h"
+#include "ui/picture.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
-#include "joueurs_f.h"
+#include "ui/joueurs_f.h"
 
-#include "image_list.h"
-#include "main_f.h"
-#include "picture.h"
+#include "ui/image_list.h"
+#include "ui/main_f.h"
+#include "ui/picture.h"
 
 #include <QGroupBox>
 #include <QPainter>

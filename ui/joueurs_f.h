@@ -2,8 +2,8 @@
 // computer. Every click takes effect at once; cancel puts back what was there before.
 #pragma once
 
-#include "colours.h"
-#include "paint_box.h"
+#include "settings/colours.h"
+#include "ui/paint_box.h"
 
 #include <QDialog>
 

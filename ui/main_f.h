@@ -7,9 +7,10 @@
 // help_about.cpp (help, About, version). automaton_player.h plays a computer's turns.
 #pragma once
 
-#include "base.h"
-#include "colours.h"
-#include "paint_box.h"
+#include "game/base.h"
+#include "settings/colours.h"
+#include "settings/options.h"
+#include "ui/paint_box.h"
 
 #include <QMainWindow>
 
@@ -101,14 +102,14 @@ public:
     QString TexteAPropos() const;
 
     // Level menu: one item per strength of the computer player.
-    std::array<QAction*, 4> MenuItemNiveau{};
+    std::array<QAction*, NbNiveauxAutomate> MenuItemNiveau{};
 
     std::array<QString, 3> stMsg;
     int xPose = 0;
     int yPose = 0;
     QString stVersion;
     QString stSousVersion;
-    int NiveauAutomate = 2; // strength of the computer opponent, 0 to 3
+    int NiveauAutomate = NiveauAutomateDefaut; // strength of the computer opponent
 
     // Components used often; every one can also be found by its name.
     TPaintBox* PaintBoxGrille = nullptr;

@@ -1,10 +1,10 @@
 // The board, the current die and the action button, drawn afresh from the game at every
 // paint.
-#include "main_f.h"
+#include "ui/main_f.h"
 
-#include "drawing.h"
-#include "image_list.h"
-#include "picture.h"
+#include "ui/drawing.h"
+#include "ui/image_list.h"
+#include "ui/picture.h"
 
 #include <QAction>
 #include <QPainter>

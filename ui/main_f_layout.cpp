@@ -1,11 +1,11 @@
 // The window as declared: every component with its name, place, Tag and font, the timers,
 // the menus, the action-button state and the display options.
-#include "main_f.h"
+#include "ui/main_f.h"
 
-#include "automate.h"
-#include "automaton_player.h"
-#include "fonts.h"
-#include "image_list.h"
+#include "ai/automate.h"
+#include "ui/automaton_player.h"
+#include "ui/fonts.h"
+#include "ui/image_list.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,6 +14,10 @@
 #include <QStatusBar>
 
 namespace {
+
+// The settings keep a level for each of the engine's levels; their names are the window's.
+static_assert(NbNiveauxAutomate == NbNiveaux);
+constexpr std::array<const char*, NbNiveauxAutomate> NomNiveau{"Débutant", "Amateur", "Confirmé", "Expert"};
 
 constexpr int LargeurClient = 896;
 constexpr int HauteurClient = 627;
@@ -204,9 +208,9 @@ void TFormMain::CreeMenus() {
     options->addSeparator()->setObjectName("MenuItemSeparator2");
     auto* groupeNiveau = new QActionGroup(this);
     groupeNiveau->setObjectName("GroupeNiveau");
-    constexpr std::array<const char*, NbNiveaux> nomsNiveau{"MenuItemNiveauDebutant", "MenuItemNiveauAmateur",
-                                                            "MenuItemNiveauConfirme", "MenuItemNiveauExpert"};
-    for (int i = 0; i < NbNiveaux; ++i) {
+    constexpr std::array<const char*, NbNiveauxAutomate> nomsNiveau{
+        "MenuItemNiveauDebutant", "MenuItemNiveauAmateur", "MenuItemNiveauConfirme", "MenuItemNiveauExpert"};
+    for (int i = 0; i < NbNiveauxAutomate; ++i) {
         QAction* a = item(options, nomsNiveau[i], NomNiveau[i], QKeySequence());
         a->setCheckable(true);
         groupeNiveau->addAction(a);

@@ -1,8 +1,8 @@
 // Start-up, show and close of the main window, and the start of a new game.
-#include "main_f.h"
+#include "ui/main_f.h"
 
-#include "automaton_player.h"
-#include "joueurs_f.h"
+#include "ui/automaton_player.h"
+#include "ui/joueurs_f.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 // The settings read when the window is created and written when it closes.
-#include "main_f.h"
+#include "ui/main_f.h"
 
-#include "data_folder.h"
-#include "options.h"
+#include "settings/data_folder.h"
+#include "settings/options.h"
 
 #include <QAction>
 #include <QMessageBox>

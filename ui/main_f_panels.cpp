@@ -1,10 +1,10 @@
 // The side panels: the players' messages, the six dice areas and their captions, the
 // blinking suite stars, the score digits and the turn counter.
-#include "main_f.h"
+#include "ui/main_f.h"
 
-#include "drawing.h"
-#include "image_list.h"
-#include "picture.h"
+#include "ui/drawing.h"
+#include "ui/image_list.h"
+#include "ui/picture.h"
 
 #include <QLabel>
 

@@ -1,9 +1,9 @@
 // The turn controller: carries the game through each turn in answer to the die timer, the
 // action button, the remaining-dice panels and the board.
-#include "main_f.h"
+#include "ui/main_f.h"
 
-#include "automaton_player.h"
-#include "random_face.h"
+#include "ui/automaton_player.h"
+#include "ui/random_face.h"
 
 namespace {
 

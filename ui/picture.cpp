@@ -1,6 +1,6 @@
-#include "picture.h"
+#include "ui/picture.h"
 
-#include "image_list.h"
+#include "ui/image_list.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "random_face.h"
+#include "ui/random_face.h"
 
 #include <random>
 

@@ -1,7 +1,7 @@
 // The computer player's moves: always legal for the game object, passed exactly when the
 // die has nowhere to go, optimal in the last turns, and prompt when cancelled.
-#include "automate.h"
-#include "partie_aleatoire.h"
+#include "ai/automate.h"
+#include "tests/ai/partie_aleatoire.h"
 
 #include <gtest/gtest.h>
 

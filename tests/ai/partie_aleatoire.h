@@ -2,7 +2,7 @@
 // a position: the turn open, the die of Blitz rolled, nothing picked yet in Master.
 #pragma once
 
-#include "base.h"
+#include "game/base.h"
 
 #include <memory>
 #include <random>

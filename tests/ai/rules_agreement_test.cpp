@@ -1,8 +1,8 @@
 // The computer's compact copy of the game must follow the game object's rules to the point:
 // random games are played through the game object and, turn after turn, every rule of the
 // copy is compared with the object's answer on the same position.
-#include "etat.h"
-#include "partie_aleatoire.h"
+#include "ai/etat.h"
+#include "tests/ai/partie_aleatoire.h"
 
 #include <gtest/gtest.h>
 

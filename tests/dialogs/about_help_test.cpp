@@ -1,7 +1,7 @@
 // The About text, the version numbers it shows, and the help page's places.
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
-#include "help_about.h"
+#include "ui/help_about.h"
 
 #include <QMessageBox>
 #include <QTimer>

@@ -1,8 +1,8 @@
 // The computer at the table: whole games between two computers, a person's presses ignored
 // during the computer's turn, and searches cancelled by a new game or the close.
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
-#include "automaton_player.h"
+#include "ui/automaton_player.h"
 
 namespace {
 

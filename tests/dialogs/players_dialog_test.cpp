@@ -1,7 +1,7 @@
 // The players dialog: frames on the current choices, OK keeps, every cancel undoes.
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
-#include "joueurs_f.h"
+#include "ui/joueurs_f.h"
 
 #include <QPushButton>
 

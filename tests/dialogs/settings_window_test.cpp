@@ -1,5 +1,5 @@
 // The settings file as the window reads it at creation and writes it at close.
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <QFile>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
 // The dice lists and the capture rule.
-#include "fixtures.h"
+#include "tests/game/fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The five counters of each player and the total score.
-#include "fixtures.h"
+#include "tests/game/fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // playing the turns that would lead there.
 #pragma once
 
-#include "base.h"
+#include "game/base.h"
 
 #include <gtest/gtest.h>
 

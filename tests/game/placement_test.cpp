@@ -1,5 +1,5 @@
 // The placement rule and the marking of the playable cells with their capture previews.
-#include "fixtures.h"
+#include "tests/game/fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The suite records, the formation of suites and the creator of a cell's suite.
-#include "fixtures.h"
+#include "tests/game/fixtures.h"
 
 #include <gtest/gtest.h>
 

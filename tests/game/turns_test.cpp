@@ -1,5 +1,5 @@
 // The dice, the players, the game object and its sequence of turns and phases.
-#include "fixtures.h"
+#include "tests/game/fixtures.h"
 
 #include <gtest/gtest.h>
 

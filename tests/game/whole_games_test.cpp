@@ -1,6 +1,6 @@
 // Thousands of complete random games in both modes, played through the model exactly as the
 // turn controller drives it, with every rule of the game checked after every turn.
-#include "fixtures.h"
+#include "tests/game/fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The eight image lists against the catalogue: which image each index shows, and the pixels
 // that define each kind of image.
-#include "colours.h"
-#include "image_list.h"
+#include "settings/colours.h"
+#include "ui/image_list.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,5 +1,5 @@
 // The window font: the embedded stand-in for Impact, with every letter the window writes.
-#include "fonts.h"
+#include "ui/fonts.h"
 
 #include <QFontInfo>
 #include <QRawFont>

@@ -1,8 +1,8 @@
 // Picture composition: layers over a white picture made by the first layer, copied opaquely
 // and scaled into a rectangle.
-#include "colours.h"
-#include "image_list.h"
-#include "picture.h"
+#include "settings/colours.h"
+#include "ui/image_list.h"
+#include "ui/picture.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "data_folder.h"
-#include "temp_folder.h"
+#include "settings/data_folder.h"
+#include "tests/settings/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ini_file.h"
-#include "temp_folder.h"
+#include "settings/ini_file.h"
+#include "tests/settings/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "data_folder.h"
-#include "options.h"
-#include "temp_folder.h"
+#include "settings/data_folder.h"
+#include "settings/options.h"
+#include "tests/settings/temp_folder.h"
 
 #include <gtest/gtest.h>
 

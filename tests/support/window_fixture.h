@@ -2,12 +2,12 @@
 // it. The settings live in a temporary folder, so no user file is read or written.
 #pragma once
 
-#include "base.h"
-#include "data_folder.h"
-#include "fonts.h"
-#include "main_f.h"
-#include "paint_box.h"
-#include "random_face.h"
+#include "game/base.h"
+#include "settings/data_folder.h"
+#include "ui/fonts.h"
+#include "ui/main_f.h"
+#include "ui/paint_box.h"
+#include "ui/random_face.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // from the dice, and a window that shows one state of the turn controller's table.
 #pragma once
 
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 // Random events at the real window: presses anywhere with any button, ticks of every timer,
 // new games, mode and display changes. After each one the game must still obey its rules and
 // the window must show a state of the turn controller's table.
-#include "controller_states.h"
+#include "tests/turns/controller_states.h"
 
 #include <deque>
 #include <random>

@@ -1,7 +1,7 @@
 // The steps of a turn on boards built for the case: the prompts, the result texts, the die
 // that cannot be placed, the presses that must be ignored, a new game in the middle of a
 // turn and the die area when a turn opens.
-#include "controller_states.h"
+#include "tests/turns/controller_states.h"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 // Whole games played by presses on the real window, checking at every step what the players
 // see against what the board says.
-#include "controller_states.h"
+#include "tests/turns/controller_states.h"
 
 #include <random>
 

@@ -1,5 +1,5 @@
 // What the board, the current die and the action button show.
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

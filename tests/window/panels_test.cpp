@@ -1,8 +1,8 @@
 // What the side panels show: messages, dice areas and captions, stars, digits, turn counter.
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
-#include "image_list.h"
-#include "picture.h"
+#include "ui/image_list.h"
+#include "ui/picture.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // The window as declared: caption, size, components, menus and the display options.
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -6,7 +6,7 @@
 // A and B are random, greedy, debutant, amateur, confirme or expert. The last line is
 // machine-readable: "result wins=... draws=... losses=... winrate=... stderr=... margin=...
 // a_mean_ms=... a_max_ms=... b_mean_ms=... b_max_ms=...".
-#include "automate.h"
+#include "ai/automate.h"
 
 #include <algorithm>
 #include <array>

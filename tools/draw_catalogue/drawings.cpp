@@ -1,4 +1,4 @@
-#include "drawings.h"
+#include "tools/draw_catalogue/drawings.h"
 
 #include <QFile>
 #include <QRawFont>

@@ -1,7 +1,7 @@
 // The drawings of the catalogue, one function for each kind of image.
 #pragma once
 
-#include "raster.h"
+#include "tools/draw_catalogue/raster.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 // Draws the image catalogue of the game into assets/: 146 PNG files and the resource list
 // that compiles them into the program. Run with --check to verify that the committed files
 // are exactly what this program draws.
-#include "drawings.h"
+#include "tools/draw_catalogue/drawings.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "colours.h"
+#include "settings/colours.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "raster.h"
+#include "tools/draw_catalogue/raster.h"
 
 #include <QPolygonF>
 

@@ -2,7 +2,7 @@
 // colour of each player. Plain C++ so that the settings module can use them too.
 #pragma once
 
-#include "base.h"
+#include "game/base.h"
 
 #include <array>
 #include <cstdint>

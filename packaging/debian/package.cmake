@@ -56,3 +56,25 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
+
+# The package is built and checked in the optimised build; the sanitizers' build would only
+# package a program that nobody ships.
+if(DORVANE_BUILD_TESTS AND NOT DORVANE_SANITIZE)
+    find_program(DPKG dpkg REQUIRED)
+    find_program(DPKG_DEB dpkg-deb REQUIRED)
+    find_program(DPKG_SHLIBDEPS dpkg-shlibdeps REQUIRED)
+    find_program(FILE_COMMAND file REQUIRED)
+    find_program(LINTIAN lintian REQUIRED)
+    add_test(NAME packaging.debian_package
+             COMMAND ${CMAKE_COMMAND}
+                     -DCPACK=${CMAKE_CPACK_COMMAND}
+                     -DDPKG=${DPKG}
+                     -DDPKG_DEB=${DPKG_DEB}
+                     -DLINTIAN=${LINTIAN}
+                     -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                     -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                     -DWORK=${dorvane_debian_out}/package
+                     -DVERSION=${PROJECT_VERSION}
+                     -DAPP_ID=org.tessarine.Dorvane
+                     -P ${CMAKE_CURRENT_LIST_DIR}/check_package.cmake)
+endif()

@@ -42,11 +42,10 @@ foreach(library libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6)
     endif()
 endforeach()
 
-# The files, as "mode path" from the listing "mode owner size date time ./path".
+# The files with their modes and owners, from the lines "mode owner size date time ./path".
 execute_process(COMMAND ${DPKG_DEB} --contents ${deb} OUTPUT_VARIABLE listing)
 string(REPLACE "\n" ";" lines "${listing}")
 set(files)
-set(modes)
 foreach(line ${lines})
     if(line MATCHES "^([-dlrwxsStT]+) +([^ ]+) .* \\./(.+)$")
         set(mode ${CMAKE_MATCH_1})

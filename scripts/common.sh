@@ -7,9 +7,10 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# install_packages <list>...: the lists are files in scripts/, one Debian package a line.
 install_packages() {
-    local wanted missing=()
-    wanted=$(grep -v '^\s*#' "$root/scripts/packages.txt" | grep -v '^\s*$')
+    local wanted missing=() list
+    wanted=$(for list in "$@"; do grep -v '^\s*#' "$root/scripts/$list" | grep -v '^\s*$'; done)
     for p in $wanted; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done

@@ -7,6 +7,7 @@
 // end of the game once few turns are left.
 #include "ai/automate.h"
 
+#include "ai/melange.h"
 #include "ai/recherche.h"
 
 #include <algorithm>
@@ -20,13 +21,7 @@ namespace {
 class TAlea {
 public:
     explicit TAlea(std::uint64_t graine) : Etat(graine) {}
-    std::uint64_t Suivant() {
-        Etat += 0x9E3779B97F4A7C15ull;
-        std::uint64_t z = Etat;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t Suivant() { return MelangeSuivant(Etat); }
     double Reel() { return static_cast<double>(Suivant() >> 11) * 0x1.0p-53; }
     int Entier(int n) { return static_cast<int>(Suivant() % static_cast<std::uint64_t>(n)); }
 

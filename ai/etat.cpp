@@ -2,20 +2,14 @@
 // worked out exactly as the game object does, only on bitboards and small arrays.
 #include "ai/etat.h"
 
+#include "ai/melange.h"
+
 #include <bit>
 #include <cassert>
 
 namespace {
 
 constexpr std::uint64_t Tout = (std::uint64_t{1} << NbCases) - 1;
-
-constexpr std::uint64_t Melange(std::uint64_t& s) {
-    s += 0x9E3779B97F4A7C15ull;
-    std::uint64_t z = s;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 // Random keys for the position key: a die of a player showing a face on a cell, a die
 // still waiting, and the cell of a line from which its standing suite was formed (the
@@ -32,12 +26,12 @@ constexpr TCles FaitCles() {
     for (auto& c : k.Case)
         for (auto& f : c)
             for (auto& j : f)
-                j = Melange(s);
+                j = MelangeSuivant(s);
     for (auto& a : k.Attente)
-        a = Melange(s);
+        a = MelangeSuivant(s);
     for (auto& l : k.Suite)
         for (auto& c : l)
-            c = Melange(s);
+            c = MelangeSuivant(s);
     return k;
 }
 

@@ -6,6 +6,8 @@
 // suites count at the leaves, where they can still be broken no more.
 #include "ai/recherche.h"
 
+#include "ai/melange.h"
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -25,13 +27,6 @@ struct TCoup {
 
 constexpr int MaxCoups = NbFaces * NbCases + NbFaces;
 constexpr int Infini = 1 << 20;
-
-std::uint64_t Melange(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
 
 enum TBorne : std::uint8_t { bVide, bExacte, bMin, bMax };
 

@@ -73,7 +73,11 @@ TCoupAutomate Coup(const TEtatJeu& e, int f, int c) {
 }
 
 int Points(const TEtatJeu& e, const TOption& o) {
-    return o.Case < 0 ? -1 : PointsImmediats(e, o.Face, o.Case, e.Trait);
+    return o.Case < 0 ? GainPasse : PointsImmediats(e, o.Face, o.Case, e.Trait);
+}
+
+int Gain(const TEtatJeu& e, const TOption& o) {
+    return o.Case < 0 ? GainPasse : GainImmediat(e, o.Face, o.Case, e.Trait);
 }
 
 // The option of greatest value, ties broken at random.
@@ -100,7 +104,7 @@ TOption Debutant(const TEtatJeu& e, const std::vector<TOption>& o, TAlea& a) {
     std::vector<double> poids;
     double total = 0;
     for (const TOption& x : o) {
-        poids.push_back(std::exp(std::max(-1, Points(e, x)) / Temperature));
+        poids.push_back(std::exp(std::max(GainPasse, Points(e, x)) / Temperature));
         total += poids.back();
     }
     double r = a.Reel() * total;
@@ -115,10 +119,7 @@ TOption Debutant(const TEtatJeu& e, const std::vector<TOption>& o, TAlea& a) {
 // Amateur: the best immediate change of margin, misjudged by up to a few points.
 TOption Amateur(const TEtatJeu& e, const std::vector<TOption>& o, TAlea& a) {
     constexpr double Bruit = 6.0;
-    return Meilleure(o, a, [&](const TOption& x) {
-        const int g = x.Case < 0 ? -1 : GainImmediat(e, x.Face, x.Case, e.Trait);
-        return g + Bruit * a.Reel();
-    });
+    return Meilleure(o, a, [&](const TOption& x) { return Gain(e, x) + Bruit * a.Reel(); });
 }
 
 // Blitz: the turns left from which Expert solves the game exactly, and before that the games
@@ -176,9 +177,7 @@ TCoupAutomate ChoisitCoup(const TEtatJeu& e, int niveau, std::uint64_t graine,
     TAlea a(graine);
     const std::vector<TOption> o = Options(e);
     if (annule.load()) {
-        const TOption x = Meilleure(o, a, [&](const TOption& k) {
-            return k.Case < 0 ? -1 : GainImmediat(e, k.Face, k.Case, e.Trait);
-        });
+        const TOption x = Meilleure(o, a, [&](const TOption& k) { return Gain(e, k); });
         return Coup(e, x.Face, x.Case);
     }
     if (niveau == nvAmateur) {

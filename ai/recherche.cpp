@@ -67,7 +67,7 @@ int Genere(const TEtatJeu& e, TCoup* out, std::uint64_t graine) {
             continue;
         const std::uint64_t m = CasesJouables(e, f);
         if (!m) {
-            out[n++] = {static_cast<std::int8_t>(f), -1, -1, 0};
+            out[n++] = {static_cast<std::int8_t>(f), -1, GainPasse, 0};
             continue;
         }
         for (std::uint64_t b = m; b; b &= b - 1) {
@@ -122,7 +122,7 @@ public:
                 continue;
             const std::uint64_t m = CasesJouables(e, f);
             if (!m) {
-                meilleur = std::max(meilleur, -1);
+                meilleur = std::max(meilleur, GainPasse);
                 continue;
             }
             for (std::uint64_t b = m; b; b &= b - 1) {
@@ -166,7 +166,7 @@ public:
         for (int i = 0; i < n; ++i) {
             TEtatJeu fils = e;
             const TResultatCoup r = Joue(fils, ndIndefini, coups[i].Face, coups[i].Case);
-            const int g = coups[i].Case < 0 ? -1 : r.Points;
+            const int g = coups[i].Case < 0 ? GainPasse : r.Points;
             const int v = g - AlphaBeta(fils, prof - 1, g - beta, g - alpha);
             if (Arret)
                 return 0;
@@ -194,7 +194,7 @@ public:
         const TIdJoueur j = e.Trait;
         const std::uint64_t m = CasesJouables(e, f);
         if (prof <= 1) {
-            int meilleur = -1;
+            int meilleur = GainPasse;
             if (m) {
                 meilleur = -Infini;
                 for (std::uint64_t b = m; b; b &= b - 1) {
@@ -210,7 +210,7 @@ public:
         if (!m) {
             TEtatJeu fils = e;
             Joue(fils, ndIndefini, f, -1);
-            return -1 - Hasard(fils, prof - 1);
+            return GainPasse - Hasard(fils, prof - 1);
         }
         TCoup coups[NbCases];
         int n = 0;
@@ -275,7 +275,7 @@ TResultatRecherche ChercheMaster(const TEtatJeu& e, const TReglages& r, const st
             if (prof > 1) {
                 TEtatJeu fils = e;
                 const TResultatCoup rc = Joue(fils, ndIndefini, coups[i].Face, coups[i].Case);
-                const int g = coups[i].Case < 0 ? -1 : rc.Points;
+                const int g = coups[i].Case < 0 ? GainPasse : rc.Points;
                 v = g - s.AlphaBeta(fils, prof - 1, -Infini, g - alpha);
             }
             if (s.Arret) {
@@ -421,8 +421,7 @@ int JoueJusquAuBout(TEtatJeu e, std::uint64_t graine, TIdJoueur j) {
         }
         Joue(e, ndIndefini, f, choisie);
     }
-    const TIdJoueur a = Adversaire[j];
-    return e.PointsCaptures[j] + e.NbPasses[j] - e.PointsCaptures[a] - e.NbPasses[a] + MargeSuites(e, j);
+    return PointsAcquis(e, j) - PointsAcquis(e, Adversaire[j]) + MargeSuites(e, j);
 }
 
 } // namespace

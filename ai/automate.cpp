@@ -8,10 +8,10 @@
 #include "ai/automate.h"
 
 #include "ai/melange.h"
+#include "ai/moves.h"
 #include "ai/recherche.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -34,26 +34,16 @@ struct TOption {
     int Case; // -1: passed
 };
 
-// Every move open to the player to move: each face he may play on each playable cell, or
-// the pass of a face that has none.
 std::vector<TOption> Options(const TEtatJeu& e) {
     std::vector<TOption> o;
-    for (int f = 1; f <= NbFaces; ++f) {
-        if (e.Mode == mjBlitz || e.De != ndIndefini ? f != e.FaceDe : Restants(e, e.Trait, f) == 0)
-            continue;
-        const std::uint64_t m = CasesJouables(e, f);
-        if (!m)
-            o.push_back({f, -1});
-        for (std::uint64_t b = m; b; b &= b - 1)
-            o.push_back({f, std::countr_zero(b)});
-    }
+    PourChaqueCoup(e, [&](int f, int c) { o.push_back({f, c}); });
     return o;
 }
 
 bool TourOuvert(const TEtatJeu& e) {
     if (e.Finie() || e.Trait == jIndefini)
         return false;
-    if (e.Mode == mjBlitz || e.De != ndIndefini)
+    if (DeEnMain(e))
         return e.De != ndIndefini && e.FaceDe >= 1 && e.FaceDe <= NbFaces;
     return true;
 }

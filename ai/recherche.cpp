@@ -7,6 +7,7 @@
 #include "ai/recherche.h"
 
 #include "ai/melange.h"
+#include "ai/moves.h"
 
 #include <algorithm>
 #include <bit>
@@ -57,25 +58,15 @@ struct TTable {
 
 thread_local TTable Table;
 
-// The moves of the player to move: every face he may play on every playable cell, or the
-// pass of a face that has none. Gains are immediate margins, for move ordering.
+// The moves of the player to move with their immediate gains, for move ordering; a non-zero
+// seed also draws their tie-breaks.
 int Genere(const TEtatJeu& e, TCoup* out, std::uint64_t graine) {
-    const TIdJoueur j = e.Trait;
     int n = 0;
-    for (int f = 1; f <= NbFaces; ++f) {
-        if (e.De != ndIndefini ? f != e.FaceDe : Restants(e, j, f) == 0)
-            continue;
-        const std::uint64_t m = CasesJouables(e, f);
-        if (!m) {
-            out[n++] = {static_cast<std::int8_t>(f), -1, GainPasse, 0};
-            continue;
-        }
-        for (std::uint64_t b = m; b; b &= b - 1) {
-            const int c = std::countr_zero(b);
-            out[n++] = {static_cast<std::int8_t>(f), static_cast<std::int8_t>(c),
-                        static_cast<std::int16_t>(GainImmediat(e, f, c, j)), 0};
-        }
-    }
+    PourChaqueCoup(e, [&](int f, int c) {
+        const int g = c < 0 ? GainPasse : GainImmediat(e, f, c, e.Trait);
+        out[n++] = {static_cast<std::int8_t>(f), static_cast<std::int8_t>(c), static_cast<std::int16_t>(g),
+                    0};
+    });
     if (graine)
         for (int i = 0; i < n; ++i)
             out[i].Tri = static_cast<std::uint16_t>(Melange(graine ^ (out[i].Face * 64 + out[i].Case + 1)));
@@ -117,19 +108,14 @@ public:
     int Frontiere(const TEtatJeu& e) {
         const TIdJoueur j = e.Trait;
         int meilleur = -Infini;
-        for (int f = 1; f <= NbFaces; ++f) {
-            if (e.De != ndIndefini ? f != e.FaceDe : Restants(e, j, f) == 0)
-                continue;
-            const std::uint64_t m = CasesJouables(e, f);
-            if (!m) {
+        PourChaqueCoup(e, [&](int f, int c) {
+            if (c < 0) {
                 meilleur = std::max(meilleur, GainPasse);
-                continue;
+                return;
             }
-            for (std::uint64_t b = m; b; b &= b - 1) {
-                ++Positions;
-                meilleur = std::max(meilleur, GainImmediat(e, f, std::countr_zero(b), j));
-            }
-        }
+            ++Positions;
+            meilleur = std::max(meilleur, GainImmediat(e, f, c, j));
+        });
         return MargeSuites(e, j) + meilleur;
     }
 

@@ -198,21 +198,10 @@ public:
             Joue(fils, ndIndefini, f, -1);
             return GainPasse - Hasard(fils, prof - 1);
         }
-        TCoup coups[NbCases];
-        int n = 0;
-        for (std::uint64_t b = m; b; b &= b - 1) {
-            const int c = std::countr_zero(b);
-            coups[n++] = {static_cast<std::int8_t>(f), static_cast<std::int8_t>(c),
-                          static_cast<std::int16_t>(GainImmediat(e, f, c, j)), 0};
-        }
-        if (R.Largeur > 0 && n > R.Largeur) {
-            Ordonne(coups, n);
-            n = R.Largeur;
-        }
         double meilleur = -Infini;
-        for (int i = 0; i < n; ++i) {
+        for (std::uint64_t b = m; b; b &= b - 1) {
             TEtatJeu fils = e;
-            const TResultatCoup r = Joue(fils, ndIndefini, f, coups[i].Case);
+            const TResultatCoup r = Joue(fils, ndIndefini, f, std::countr_zero(b));
             meilleur = std::max(meilleur, r.Points - Hasard(fils, prof - 1));
             if (Arret)
                 return 0;
@@ -248,7 +237,6 @@ TResultatRecherche ChercheMaster(const TEtatJeu& e, const TReglages& r, const st
     Ordonne(coups, n);
     res.Face = coups[0].Face;
     res.Case = coups[0].Case;
-    res.Valeur = coups[0].Gain + MargeSuites(e, e.Trait);
     const int restants = ToursRestants(e);
     const int profMax = std::min(r.Profondeur, restants);
     for (int prof = 1; prof <= profMax; ++prof) {
@@ -279,7 +267,6 @@ TResultatRecherche ChercheMaster(const TEtatJeu& e, const TReglages& r, const st
         if (meilleur > -Infini) {
             res.Face = choisi.Face;
             res.Case = choisi.Case;
-            res.Valeur = meilleur;
         }
         if (!complet)
             break;
@@ -326,7 +313,6 @@ TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std
     }
     Ordonne(coups, n);
     res.Case = coups[0].Case;
-    res.Valeur = coups[0].Gain;
     const int restants = ToursRestants(e);
     const int profMax = std::min(r.Profondeur, restants);
     // Even depths end on the opponent's reply, which keeps the search from counting on a
@@ -357,10 +343,10 @@ TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std
         if (s.Arret)
             break;
         res.Case = choisi;
-        res.Valeur = meilleur;
         res.Profondeur = prof;
-        res.Exacte = prof == restants && (r.Largeur == 0 || prof <= 2);
-        // The deeper iteration looks only at the best few cells of this one.
+        res.Exacte = prof == restants;
+        // The next depth visits the cells best first, so that its ties go to the cell that
+        // led at this one.
         int ordre[NbCases];
         for (int i = 0; i < n; ++i)
             ordre[i] = i;
@@ -369,8 +355,6 @@ TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std
         for (int i = 0; i < n; ++i)
             tries[i] = coups[ordre[i]];
         std::copy(tries, tries + n, coups);
-        if (r.LargeurRacine > 0)
-            n = std::min(n, r.LargeurRacine);
     }
     if (profMax <= 1)
         res.Profondeur = 1;
@@ -465,7 +449,6 @@ TResultatRecherche SimuleBlitz(const TEtatJeu& e, const TReglages& r, const std:
         c.resize((c.size() + 1) / 2);
     }
     res.Case = c.front().Case;
-    res.Valeur = c.front().Moyenne();
     res.Profondeur = ToursRestants(e);
     return res;
 }

@@ -12,8 +12,6 @@ struct TReglages {
     int Profondeur = 64;           // at most this many turns ahead
     long long Positions = 1 << 30; // stop deepening past this many positions
     double Secondes = 0.9;         // and past this time
-    int Largeur = 0;               // Blitz: cells kept per inner decision (0: all)
-    int LargeurRacine = 0;         // Blitz: cells kept at the root past the first depth (0: all)
     double Bruit = 0;              // Blitz: up to this many points of random error per root cell
     std::uint64_t Graine = 0;      // breaks ties between moves of equal immediate gain
     int Simulations = 0;           // Blitz: games played out from the root cells, in all
@@ -22,7 +20,6 @@ struct TReglages {
 struct TResultatRecherche {
     int Face = 0;
     int Case = -1; // -1: the die is passed
-    double Valeur = 0;
     int Profondeur = 0;
     long long Positions = 0;
     bool Exacte = false;

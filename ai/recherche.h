@@ -1,6 +1,8 @@
-// The two searches behind the levels: alpha-beta over dice and cells for mode Master, and
-// expectimax over the faces still to be rolled for mode Blitz. Values are margins: the
-// final total of the player to move minus his opponent's.
+// The three searches behind the levels: alpha-beta over dice and cells for mode Master
+// (master_search.cpp), expectimax over the faces still to be rolled for mode Blitz
+// (blitz_expectimax.cpp), and games played out to the end for Blitz far from the end
+// (blitz_playouts.cpp). Values are margins: the final total of the player to move minus his
+// opponent's.
 #pragma once
 
 #include "ai/etat.h"

@@ -7,10 +7,11 @@
 // end of the game once few turns are left.
 #include "ai/automate.h"
 
+#include "ai/melange.h"
+#include "ai/moves.h"
 #include "ai/recherche.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -20,13 +21,7 @@ namespace {
 class TAlea {
 public:
     explicit TAlea(std::uint64_t graine) : Etat(graine) {}
-    std::uint64_t Suivant() {
-        Etat += 0x9E3779B97F4A7C15ull;
-        std::uint64_t z = Etat;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t Suivant() { return MelangeSuivant(Etat); }
     double Reel() { return static_cast<double>(Suivant() >> 11) * 0x1.0p-53; }
     int Entier(int n) { return static_cast<int>(Suivant() % static_cast<std::uint64_t>(n)); }
 
@@ -39,26 +34,16 @@ struct TOption {
     int Case; // -1: passed
 };
 
-// Every move open to the player to move: each face he may play on each playable cell, or
-// the pass of a face that has none.
 std::vector<TOption> Options(const TEtatJeu& e) {
     std::vector<TOption> o;
-    for (int f = 1; f <= NbFaces; ++f) {
-        if (e.Mode == mjBlitz || e.De != ndIndefini ? f != e.FaceDe : Restants(e, e.Trait, f) == 0)
-            continue;
-        const std::uint64_t m = CasesJouables(e, f);
-        if (!m)
-            o.push_back({f, -1});
-        for (std::uint64_t b = m; b; b &= b - 1)
-            o.push_back({f, std::countr_zero(b)});
-    }
+    PourChaqueCoup(e, [&](int f, int c) { o.push_back({f, c}); });
     return o;
 }
 
 bool TourOuvert(const TEtatJeu& e) {
     if (e.Finie() || e.Trait == jIndefini)
         return false;
-    if (e.Mode == mjBlitz || e.De != ndIndefini)
+    if (DeEnMain(e))
         return e.De != ndIndefini && e.FaceDe >= 1 && e.FaceDe <= NbFaces;
     return true;
 }
@@ -78,7 +63,11 @@ TCoupAutomate Coup(const TEtatJeu& e, int f, int c) {
 }
 
 int Points(const TEtatJeu& e, const TOption& o) {
-    return o.Case < 0 ? -1 : PointsImmediats(e, o.Face, o.Case, e.Trait);
+    return o.Case < 0 ? GainPasse : PointsImmediats(e, o.Face, o.Case, e.Trait);
+}
+
+int Gain(const TEtatJeu& e, const TOption& o) {
+    return o.Case < 0 ? GainPasse : GainImmediat(e, o.Face, o.Case, e.Trait);
 }
 
 // The option of greatest value, ties broken at random.
@@ -105,7 +94,7 @@ TOption Debutant(const TEtatJeu& e, const std::vector<TOption>& o, TAlea& a) {
     std::vector<double> poids;
     double total = 0;
     for (const TOption& x : o) {
-        poids.push_back(std::exp(std::max(-1, Points(e, x)) / Temperature));
+        poids.push_back(std::exp(std::max(GainPasse, Points(e, x)) / Temperature));
         total += poids.back();
     }
     double r = a.Reel() * total;
@@ -120,10 +109,7 @@ TOption Debutant(const TEtatJeu& e, const std::vector<TOption>& o, TAlea& a) {
 // Amateur: the best immediate change of margin, misjudged by up to a few points.
 TOption Amateur(const TEtatJeu& e, const std::vector<TOption>& o, TAlea& a) {
     constexpr double Bruit = 6.0;
-    return Meilleure(o, a, [&](const TOption& x) {
-        const int g = x.Case < 0 ? -1 : GainImmediat(e, x.Face, x.Case, e.Trait);
-        return g + Bruit * a.Reel();
-    });
+    return Meilleure(o, a, [&](const TOption& x) { return Gain(e, x) + Bruit * a.Reel(); });
 }
 
 // Blitz: the turns left from which Expert solves the game exactly, and before that the games
@@ -181,9 +167,7 @@ TCoupAutomate ChoisitCoup(const TEtatJeu& e, int niveau, std::uint64_t graine,
     TAlea a(graine);
     const std::vector<TOption> o = Options(e);
     if (annule.load()) {
-        const TOption x = Meilleure(o, a, [&](const TOption& k) {
-            return k.Case < 0 ? -1 : GainImmediat(e, k.Face, k.Case, e.Trait);
-        });
+        const TOption x = Meilleure(o, a, [&](const TOption& k) { return Gain(e, k); });
         return Coup(e, x.Face, x.Case);
     }
     if (niveau == nvAmateur) {

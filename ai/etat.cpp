@@ -1,6 +1,8 @@
-// The rules of the game on the compact state: placement, captures, suites and scores, each
-// worked out exactly as the game object does, only on bitboards and small arrays.
+// The rules of the game on the compact state: the kernels of game/rules.h read the faces from
+// the array of cells and the per-line face sets, and take whole lines as bitboards.
 #include "ai/etat.h"
+
+#include "ai/melange.h"
 
 #include <bit>
 #include <cassert>
@@ -8,14 +10,6 @@
 namespace {
 
 constexpr std::uint64_t Tout = (std::uint64_t{1} << NbCases) - 1;
-
-constexpr std::uint64_t Melange(std::uint64_t& s) {
-    s += 0x9E3779B97F4A7C15ull;
-    std::uint64_t z = s;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 // Random keys for the position key: a die of a player showing a face on a cell, a die
 // still waiting, and the cell of a line from which its standing suite was formed (the
@@ -32,20 +26,16 @@ constexpr TCles FaitCles() {
     for (auto& c : k.Case)
         for (auto& f : c)
             for (auto& j : f)
-                j = Melange(s);
+                j = MelangeSuivant(s);
     for (auto& a : k.Attente)
-        a = Melange(s);
+        a = MelangeSuivant(s);
     for (auto& l : k.Suite)
         for (auto& c : l)
-            c = Melange(s);
+            c = MelangeSuivant(s);
     return k;
 }
 
 constexpr TCles Cles = FaitCles();
-
-bool Entre(int v, int a, int b) {
-    return (a < v && v < b) || (b < v && v < a);
-}
 
 std::uint64_t Bit(int c) {
     return std::uint64_t{1} << c;
@@ -54,8 +44,8 @@ std::uint64_t Bit(int c) {
 void PoseFace(TEtatJeu& e, int c, int f, TIdJoueur j) {
     e.Face[c] = static_cast<std::uint8_t>(f);
     e.Occupe[j] |= Bit(c);
-    e.FacesLigne[YCase(c)] |= static_cast<std::uint8_t>(1u << f);
-    e.FacesColonne[XCase(c)] |= static_cast<std::uint8_t>(1u << f);
+    e.FacesLigne[YCase(c)] |= BitFace(f);
+    e.FacesColonne[XCase(c)] |= BitFace(f);
     e.Cle ^= Cles.Case[c][f][j];
 }
 
@@ -65,8 +55,8 @@ void RetireFace(TEtatJeu& e, int c) {
     const TIdJoueur j = (e.Occupe[jGauche] & Bit(c)) ? jGauche : jDroite;
     e.Face[c] = 0;
     e.Occupe[j] &= ~Bit(c);
-    e.FacesLigne[YCase(c)] &= static_cast<std::uint8_t>(~(1u << f));
-    e.FacesColonne[XCase(c)] &= static_cast<std::uint8_t>(~(1u << f));
+    e.FacesLigne[YCase(c)] &= static_cast<TFaces>(~BitFace(f));
+    e.FacesColonne[XCase(c)] &= static_cast<TFaces>(~BitFace(f));
     e.Cle ^= Cles.Case[c][f][j];
 }
 
@@ -74,15 +64,20 @@ bool Pleine(std::uint64_t occupees, int l) {
     return (occupees & MasqueLigne(l)) == MasqueLigne(l);
 }
 
-// Sum of the faces of line l except the one on cell c.
-int SommeSaufCase(const TEtatJeu& e, int l, int c) {
-    int s = 0;
-    for (std::uint64_t m = MasqueLigne(l); m; m &= m - 1) {
-        const int k = std::countr_zero(m);
-        if (k != c)
-            s += e.Face[k];
-    }
-    return s;
+// The cell of index i along line l, and the index of cell c along a line through it.
+constexpr int CaseDeLigne(int l, int i) {
+    return l < TailleGrille ? IndexCase(i, l) : IndexCase(l - TailleGrille, i);
+}
+constexpr int RangDansLigne(int l, int c) {
+    return l < TailleGrille ? XCase(c) : YCase(c);
+}
+
+// The points of a suite on the full line l formed from cell c.
+int PointsLigne(const TEtatJeu& e, int l, int c, bool propre) {
+    const int debut = CaseDeLigne(l, 0);
+    const int pas = CaseDeLigne(l, 1) - debut;
+    return PointsDeSuite([&](int i) { return int{e.Face[static_cast<std::size_t>(debut + i * pas)]}; },
+                         RangDansLigne(l, c), propre);
 }
 
 } // namespace
@@ -117,7 +112,7 @@ TEtatJeu EtatDePartie(const TPartie& p) {
             e.Cle ^= Cles.Attente[n];
         } else if (d.Etat == edCapture && d.Vq != jIndefini) {
             e.PointsCaptures[d.Vq] =
-                static_cast<std::int16_t>(e.PointsCaptures[d.Vq] + d.FFace * (d.Jr == d.Vq ? 1 : 2));
+                static_cast<std::int16_t>(e.PointsCaptures[d.Vq] + PoidsCapture(d.FFace, d.Jr == d.Vq));
             ++e.NbCaptures[d.Vq];
         } else if (d.Etat == edNonJoue && d.Vq != jIndefini) {
             ++e.NbPasses[d.Vq];
@@ -143,58 +138,29 @@ TEtatJeu EtatDePartie(const TPartie& p) {
 }
 
 std::uint64_t CasesJouables(const TEtatJeu& e, int f) {
-    std::uint64_t interdit = e.Occupees();
-    const unsigned b = 1u << f;
+    std::uint64_t rangees = 0;
+    std::uint64_t colonnes = 0;
     for (int i = 0; i < TailleGrille; ++i) {
-        if (e.FacesLigne[i] & b)
-            interdit |= MasqueLigne(i);
-        if (e.FacesColonne[i] & b)
-            interdit |= MasqueLigne(TailleGrille + i);
+        if (FaceMontree(e.FacesLigne[i], f))
+            rangees |= MasqueLigne(i);
+        if (FaceMontree(e.FacesColonne[i], f))
+            colonnes |= MasqueLigne(TailleGrille + i);
     }
-    return Tout & ~interdit;
+    return CasesPermises(Tout & ~e.Occupees(), rangees, colonnes);
 }
 
 TCapturesCompactes CalculeCaptures(const TEtatJeu& e, int c, int f0, TIdJoueur j) {
     TCapturesCompactes r;
-    const int x = XCase(c);
-    const int y = YCase(c);
-    const auto prend = [&](int k) {
-        const int v = e.Face[k];
-        const bool sien = (e.Occupe[j] & Bit(k)) != 0;
-        r.Masque |= Bit(k);
-        r.Points += sien ? v : 2 * v;
-        r.Adverses += sien ? 0 : 1;
-        r.Cases[static_cast<std::size_t>(r.Nombre++)] = static_cast<std::uint8_t>(k);
-    };
-    // Left, right, up, down: the order in which the game object lists the dice.
-    constexpr int pas[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    for (const auto& p : pas) {
-        const int dx = p[0];
-        const int dy = p[1];
-        int run[TailleGrille];
-        int L = 0;
-        while (DansGrille(x + (L + 1) * dx, y + (L + 1) * dy)) {
-            const int k = IndexCase(x + (L + 1) * dx, y + (L + 1) * dy);
-            if (e.Face[k] == 0)
-                break;
-            run[++L - 1] = k;
-        }
-        for (int F = L; F >= 2; --F) {
-            const int fe = e.Face[run[F - 1]];
-            bool ok = true;
-            for (int n = 1; n < F && ok; ++n)
-                ok = Entre(e.Face[run[n - 1]], fe, f0);
-            if (!ok)
-                continue;
-            if (dx + dy < 0)
-                for (int n = F - 1; n >= 1; --n)
-                    prend(run[n - 1]);
-            else
-                for (int n = 1; n < F; ++n)
-                    prend(run[n - 1]);
-            break;
-        }
-    }
+    ParcourtCaptures(
+        XCase(c), YCase(c), f0, [&](int x, int y) { return int{e.Face[IndexCase(x, y)]}; },
+        [&](int x, int y) {
+            const int k = IndexCase(x, y);
+            const bool sien = (e.Occupe[j] & Bit(k)) != 0;
+            r.Masque |= Bit(k);
+            r.Points += PoidsCapture(e.Face[k], sien);
+            r.Adverses += sien ? 0 : 1;
+            r.Cases[static_cast<std::size_t>(r.Nombre++)] = static_cast<std::uint8_t>(k);
+        });
     return r;
 }
 
@@ -247,8 +213,7 @@ int PointsSuite(const TEtatJeu& e, int l) {
     const TSuiteCompacte& s = e.Suites[static_cast<std::size_t>(l)];
     if (s.Jr == jIndefini || !Pleine(e.Occupees(), l))
         return 0;
-    const int v = SommeSaufCase(e, l, s.Case);
-    return s.Propre ? 2 * v : v;
+    return PointsLigne(e, l, s.Case, s.Propre);
 }
 
 int MargeSuites(const TEtatJeu& e, TIdJoueur j) {
@@ -267,17 +232,13 @@ int MargeSuites(const TEtatJeu& e, TIdJoueur j) {
 namespace {
 
 // The suites a placement of f on c forms once its captures are done.
-int PointsFormes(const TEtatJeu& e, int f, int c, TIdJoueur j, const TCapturesCompactes& k) {
+int PointsFormes(const TEtatJeu& e, int c, TIdJoueur j, const TCapturesCompactes& k) {
     const std::uint64_t apres = (e.Occupees() | Bit(c)) & ~k.Masque;
     const std::uint64_t siens = (e.Occupe[j] | Bit(c)) & ~k.Masque;
     int g = 0;
-    for (const int l : {YCase(c), TailleGrille + XCase(c)}) {
-        if (!Pleine(apres, l))
-            continue;
-        const int v = SommeSaufCase(e, l, c);
-        g += Pleine(siens, l) ? 2 * v : v;
-    }
-    (void)f;
+    for (const int l : {YCase(c), TailleGrille + XCase(c)})
+        if (Pleine(apres, l))
+            g += PointsLigne(e, l, c, Pleine(siens, l));
     return g;
 }
 
@@ -285,7 +246,7 @@ int PointsFormes(const TEtatJeu& e, int f, int c, TIdJoueur j, const TCapturesCo
 
 int GainImmediat(const TEtatJeu& e, int f, int c, TIdJoueur j) {
     const TCapturesCompactes k = CalculeCaptures(e, c, f, j);
-    int g = k.Points + PointsFormes(e, f, c, j, k);
+    int g = k.Points + PointsFormes(e, c, j, k);
     if (k.Masque) {
         const std::uint64_t occ = e.Occupees();
         for (int l = 0; l < NbLignes; ++l)
@@ -299,7 +260,7 @@ int GainImmediat(const TEtatJeu& e, int f, int c, TIdJoueur j) {
 
 int PointsImmediats(const TEtatJeu& e, int f, int c, TIdJoueur j) {
     const TCapturesCompactes k = CalculeCaptures(e, c, f, j);
-    return k.Points + PointsFormes(e, f, c, j, k);
+    return k.Points + PointsFormes(e, c, j, k);
 }
 
 std::uint64_t ClePosition(const TEtatJeu& e) {
@@ -348,7 +309,7 @@ int Score(const TEtatJeu& e, TIdJoueur j, TCompteur c) {
     case cDC:
         return e.PointsCaptures[j];
     case cDNJ:
-        return e.NbPasses[j];
+        return PointsPasses(e.NbPasses[j]);
     case cSM:
     case cSP: {
         int s = 0;
@@ -365,5 +326,5 @@ int Score(const TEtatJeu& e, TIdJoueur j, TCompteur c) {
 }
 
 int Score(const TEtatJeu& e, TIdJoueur j) {
-    return Score(e, j, cDC) + Score(e, j, cDNJ) + Score(e, j, cSM) + Score(e, j, cSP);
+    return ScoreTotal(Score(e, j, cDC), Score(e, j, cDNJ), Score(e, j, cSM), Score(e, j, cSP));
 }

@@ -1,9 +1,10 @@
 // The computer player's own copy of a game: a small value type that the search copies
-// instead of undoing moves, with the same placement, capture, suite and scoring rules as
-// the game object it is taken from.
+// instead of undoing moves. Its placement, capture, suite and scoring rules are the kernels of
+// game/rules.h, applied to bitboards and small arrays.
 #pragma once
 
 #include "game/base.h"
+#include "game/rules.h"
 
 #include <array>
 #include <cstdint>
@@ -39,7 +40,7 @@ struct TSuiteCompacte {
 // What a placement captures, in the order in which the game object takes the dice.
 struct TCapturesCompactes {
     std::uint64_t Masque = 0;
-    int Points = 0;   // own dice once their face, the opponent's twice
+    int Points = 0;   // weighed by PoidsCapture
     int Adverses = 0; // how many belong to the opponent
     int Nombre = 0;
     std::array<std::uint8_t, 8> Cases{};
@@ -93,6 +94,13 @@ TResultatCoup Joue(TEtatJeu& e, TNumDe d, int f, int c);
 int Compte(const TEtatJeu& e, TIdJoueur j, TCompteur c);
 int Score(const TEtatJeu& e, TIdJoueur j, TCompteur c);
 int Score(const TEtatJeu& e, TIdJoueur j);
+
+// The points j has banked for good: his captures and the opponent's passed dice.
+inline int PointsAcquis(const TEtatJeu& e, TIdJoueur j) {
+    return e.PointsCaptures[j] + PointsPasses(e.NbPasses[j]);
+}
+// The change of the mover's margin when his die finds no cell: a point to his opponent.
+inline constexpr int GainPasse = -PointsPasses(1);
 
 // Standing suites: the points of line l (0 when not standing) and j's suites minus the opponent's.
 int PointsSuite(const TEtatJeu& e, int l);

@@ -1,6 +1,8 @@
-// The two searches behind the levels: alpha-beta over dice and cells for mode Master, and
-// expectimax over the faces still to be rolled for mode Blitz. Values are margins: the
-// final total of the player to move minus his opponent's.
+// The three searches behind the levels: alpha-beta over dice and cells for mode Master
+// (master_search.cpp), expectimax over the faces still to be rolled for mode Blitz
+// (blitz_expectimax.cpp), and games played out to the end for Blitz far from the end
+// (blitz_playouts.cpp). Values are margins: the final total of the player to move minus his
+// opponent's.
 #pragma once
 
 #include "ai/etat.h"
@@ -12,8 +14,6 @@ struct TReglages {
     int Profondeur = 64;           // at most this many turns ahead
     long long Positions = 1 << 30; // stop deepening past this many positions
     double Secondes = 0.9;         // and past this time
-    int Largeur = 0;               // Blitz: cells kept per inner decision (0: all)
-    int LargeurRacine = 0;         // Blitz: cells kept at the root past the first depth (0: all)
     double Bruit = 0;              // Blitz: up to this many points of random error per root cell
     std::uint64_t Graine = 0;      // breaks ties between moves of equal immediate gain
     int Simulations = 0;           // Blitz: games played out from the root cells, in all
@@ -22,7 +22,6 @@ struct TReglages {
 struct TResultatRecherche {
     int Face = 0;
     int Case = -1; // -1: the die is passed
-    double Valeur = 0;
     int Profondeur = 0;
     long long Positions = 0;
     bool Exacte = false;

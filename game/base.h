@@ -212,6 +212,10 @@ public:
     int Compte(TIdJoueur j, TCompteur c) const;
     int Score(TIdJoueur j, TCompteur c) const;
     int Score(TIdJoueur j) const;
+
+private:
+    // The face on a cell, 0 when it is empty: what the rule kernels of game/rules.h read.
+    int FaceCase(int x, int y) const { return Gr[x][y] == ndIndefini ? 0 : int{Des[Gr[x][y]]->FFace}; }
 };
 
 // The one game of the running program, created at start-up and never replaced.

@@ -1,5 +1,6 @@
 // Counters and scores, recomputed from the dice and the suite records at every call.
 #include "game/base.h"
+#include "game/rules.h"
 
 namespace {
 
@@ -48,12 +49,12 @@ int TPartie::Score(TIdJoueur j, TCompteur c) const {
         for (int k = ndG01; k <= NbDes; ++k) {
             const TDe& d = *Des[k];
             if (d.Vq == j && d.Etat == edCapture)
-                s += d.FFace * (d.Jr == Adversaire[j] ? 2 : 1);
+                s += PoidsCapture(d.FFace, d.Jr == j);
         }
         return s;
     }
     case cDNJ:
-        return Compte(j, cDNJ);
+        return PointsPasses(Compte(j, cDNJ));
     case cSM:
     case cSP: {
         // A broken suite scores 0 by itself, so no existence test is needed here.
@@ -70,5 +71,5 @@ int TPartie::Score(TIdJoueur j, TCompteur c) const {
 }
 
 int TPartie::Score(TIdJoueur j) const {
-    return Score(j, cDC) + Score(j, cDNJ) + Score(j, cSM) + Score(j, cSP);
+    return ScoreTotal(Score(j, cDC), Score(j, cDNJ), Score(j, cSM), Score(j, cSP));
 }

@@ -1,5 +1,6 @@
 // Suites: full rows and columns, recorded for the player whose die filled them.
 #include "game/base.h"
+#include "game/rules.h"
 
 #include <cassert>
 
@@ -35,18 +36,10 @@ bool TSuiteDes::ExisteTjrs(const TGrille& Gr) const {
 }
 
 int TSuiteDes::Score(const TGrille& Gr, const TDes& Des) const {
-    if (Jr == jIndefini)
+    if (!ExisteTjrs(Gr))
         return 0;
-    const int origine = o == oHorizontale ? x : y;
-    int somme = 0;
-    for (int i = 0; i < TailleGrille; ++i) {
-        const TNumDe d = Case(Gr, i);
-        if (d == ndIndefini)
-            return 0;
-        if (i != origine)
-            somme += Des[d]->FFace;
-    }
-    return Propre ? 2 * somme : somme;
+    return PointsDeSuite([&](int i) { return int{Des[Case(Gr, i)]->FFace}; }, o == oHorizontale ? x : y,
+                         Propre);
 }
 
 bool TPartie::SuiteCree(TCoordonnee x, TCoordonnee y) {

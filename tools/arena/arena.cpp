@@ -7,6 +7,7 @@
 // machine-readable: "result wins=... draws=... losses=... winrate=... stderr=... margin=...
 // a_mean_ms=... a_max_ms=... b_mean_ms=... b_max_ms=...".
 #include "ai/automate.h"
+#include "ai/melange.h"
 
 #include <algorithm>
 #include <array>
@@ -31,13 +32,6 @@ int JoueurDeNom(std::string_view n) {
         if (NomsJoueurs[i] == n)
             return static_cast<int>(i);
     return -1;
-}
-
-std::uint64_t Melange(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
 }
 
 TCoupAutomate Choisit(int joueur, const TEtatJeu& e, std::uint64_t graine) {

@@ -1,0 +1,134 @@
+// Mode Blitz, exactly: expectimax over the faces still to be rolled, with iterative deepening.
+//
+// In Blitz the face of every die to come is left to chance, so a reply cannot be assumed: each
+// turn ahead is the mean over its six faces of the best cell for that face. There is nothing
+// to prune between chance nodes and no bound to share, so the tree is walked whole; that is
+// affordable one reply ahead (Confirmé) and over the last few turns (Expert, to the end).
+#include "ai/melange.h"
+#include "ai/recherche.h"
+#include "ai/search_common.h"
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+namespace {
+
+using namespace recherche;
+
+class TExpectimax : public TBudget {
+public:
+    using TBudget::TBudget;
+
+    // The player to move holds a die showing f.
+    double ValeurDe(const TEtatJeu& e, int f, int prof) {
+        const TIdJoueur j = e.Trait;
+        const std::uint64_t m = CasesJouables(e, f);
+        if (prof <= 1) {
+            int meilleur = GainPasse;
+            if (m) {
+                meilleur = -Infini;
+                for (std::uint64_t b = m; b; b &= b - 1) {
+                    ++Positions;
+                    meilleur = std::max(meilleur, GainImmediat(e, f, std::countr_zero(b), j));
+                }
+            }
+            return MargeSuites(e, j) + meilleur;
+        }
+        ++Positions;
+        if (Arrete())
+            return 0;
+        if (!m) {
+            TEtatJeu fils = e;
+            Joue(fils, ndIndefini, f, -1);
+            return GainPasse - Hasard(fils, prof - 1);
+        }
+        double meilleur = -Infini;
+        for (std::uint64_t b = m; b; b &= b - 1) {
+            TEtatJeu fils = e;
+            const TResultatCoup r = Joue(fils, ndIndefini, f, std::countr_zero(b));
+            meilleur = std::max(meilleur, r.Points - Hasard(fils, prof - 1));
+            if (Arret)
+                return 0;
+        }
+        return meilleur;
+    }
+
+    // The die of the player to move is still to be rolled.
+    double Hasard(const TEtatJeu& e, int prof) {
+        if (e.Finie() || prof <= 0)
+            return MargeSuites(e, e.Trait);
+        double s = 0;
+        for (int f = 1; f <= NbFaces; ++f)
+            s += ValeurDe(e, f, prof);
+        return s / NbFaces;
+    }
+};
+
+} // namespace
+
+TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule) {
+    TResultatRecherche res;
+    const std::uint64_t m = CasesDuTourBlitz(e, res);
+    if (!m)
+        return res;
+    const int f = e.FaceDe;
+    TExpectimax s(r, annule);
+    TCoup coups[NbCases];
+    int n = 0;
+    for (std::uint64_t b = m; b; b &= b - 1) {
+        const int c = std::countr_zero(b);
+        coups[n++] = {static_cast<std::int8_t>(f), static_cast<std::int8_t>(c),
+                      static_cast<std::int16_t>(GainImmediat(e, f, c, e.Trait)),
+                      static_cast<std::uint16_t>(Melange((r.Graine | 1) ^ static_cast<std::uint64_t>(c)))};
+    }
+    Ordonne(coups, n);
+    res.Case = coups[0].Case;
+    const int restants = ToursRestants(e);
+    const int profMax = std::min(r.Profondeur, restants);
+    // Even depths end on the opponent's reply, which keeps the search from counting on a
+    // last move of its own that he would answer; an odd depth only to reach the end.
+    std::vector<int> profondeurs;
+    for (int p = 2; p <= profMax; p += 2)
+        profondeurs.push_back(p);
+    if (profMax == restants && profMax % 2 == 1 && profMax > 1)
+        profondeurs.push_back(profMax);
+    double valeurs[NbCases];
+    for (const int prof : profondeurs) {
+        double meilleur = -Infini;
+        int choisi = -1;
+        for (int i = 0; i < n; ++i) {
+            TEtatJeu fils = e;
+            const TResultatCoup rc = Joue(fils, ndIndefini, f, coups[i].Case);
+            valeurs[i] = rc.Points - s.Hasard(fils, prof - 1);
+            if (r.Bruit > 0)
+                valeurs[i] += r.Bruit * static_cast<double>(coups[i].Tri) / 65536.0;
+            if (s.Arret)
+                break;
+            if (valeurs[i] > meilleur + 1e-9) {
+                meilleur = valeurs[i];
+                choisi = coups[i].Case;
+            }
+        }
+        // Without alpha-beta a partial iteration says nothing about the moves left out.
+        if (s.Arret)
+            break;
+        res.Case = choisi;
+        res.Profondeur = prof;
+        res.Exacte = prof == restants;
+        // The next depth visits the cells best first, so that its ties go to the cell that
+        // led at this one.
+        int ordre[NbCases];
+        for (int i = 0; i < n; ++i)
+            ordre[i] = i;
+        std::stable_sort(ordre, ordre + n, [&](int a, int b) { return valeurs[a] > valeurs[b]; });
+        TCoup tries[NbCases];
+        for (int i = 0; i < n; ++i)
+            tries[i] = coups[ordre[i]];
+        std::copy(tries, tries + n, coups);
+    }
+    if (profMax <= 1)
+        res.Profondeur = 1;
+    res.Positions = s.Positions;
+    return res;
+}

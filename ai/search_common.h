@@ -1,0 +1,74 @@
+// What the three searches share: the move record and its ordering, the budget of time and
+// positions that stops them, and the opening of a Blitz turn. Internal to the searches.
+#pragma once
+
+#include "ai/recherche.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+
+namespace recherche {
+
+using Horloge = std::chrono::steady_clock;
+
+struct TCoup {
+    std::int8_t Face;
+    std::int8_t Case; // -1: passed
+    std::int16_t Gain;
+    std::uint16_t Tri; // random tie-break between equal gains
+};
+
+constexpr int MaxCoups = NbFaces * NbCases + NbFaces;
+constexpr int Infini = 1 << 20;
+
+// Greatest gain first, equal gains by their random tie-break.
+inline void Ordonne(TCoup* c, int n) {
+    std::sort(c, c + n, [](const TCoup& a, const TCoup& b) {
+        return a.Gain != b.Gain ? a.Gain > b.Gain : a.Tri > b.Tri;
+    });
+}
+
+inline int ToursRestants(const TEtatJeu& e) {
+    return e.Finie() ? 0 : NbTours - e.Tour + 1;
+}
+
+// The limits of one search: time, positions and the caller's cancellation.
+class TBudget {
+public:
+    TBudget(const TReglages& r, const std::atomic<bool>& annule)
+        : R(r), Annule(annule), Debut(Horloge::now()) {}
+
+    const TReglages& R;
+    const std::atomic<bool>& Annule;
+    Horloge::time_point Debut;
+    long long Positions = 0;
+    bool Arret = false;
+    int Decompte = 1;
+
+    bool Temps() const { return std::chrono::duration<double>(Horloge::now() - Debut).count() > R.Secondes; }
+
+    // Polled often enough to stop within a fraction of a millisecond, seldom enough that the
+    // clock costs nothing.
+    bool Arrete() {
+        if (Arret)
+            return true;
+        if (--Decompte > 0)
+            return false;
+        Decompte = 64;
+        Arret = Annule.load(std::memory_order_relaxed) || Temps() || Positions > R.Positions;
+        return Arret;
+    }
+};
+
+// The cells open to the stopped die of a Blitz turn, with its face noted in `res`; none when
+// no turn is open or the face is not known yet.
+inline std::uint64_t CasesDuTourBlitz(const TEtatJeu& e, TResultatRecherche& res) {
+    if (e.Finie() || e.FaceDe < 1 || e.FaceDe > NbFaces)
+        return 0;
+    res.Face = e.FaceDe;
+    return CasesJouables(e, e.FaceDe);
+}
+
+} // namespace recherche

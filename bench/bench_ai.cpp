@@ -3,12 +3,14 @@
 // positions are the turns of its played-out games, and its last turns are exact).
 #include "ai/automate.h"
 #include "ai/recherche.h"
+#include "tests/support/random_game.h"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <bit>
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -21,41 +23,22 @@ std::vector<TEtatJeu> Positions(TModeJeu mode, int tour, int combien) {
     std::vector<TEtatJeu> v;
     for (int i = 0; i < combien; ++i) {
         std::mt19937_64 g(static_cast<std::uint64_t>(i + 1));
+        TJoueurCoup glouton{[&g](const TPartie& p) { return CoupGlouton(EtatDePartie(p), g()); }};
         TPartie p(mode);
-        p.Nouvelle(mode);
-        while (true) {
-            if (mode == mjBlitz)
-                p.Des[p.DeCrt]->Change(static_cast<std::uint8_t>(g() % NbFaces + 1));
-            const TEtatJeu e = EtatDePartie(p);
-            if (p.TrCrt == tour) {
-                v.push_back(e);
-                break;
-            }
-            const TCoupAutomate k = CoupGlouton(e, g());
-            if (mode == mjMaster) {
-                p.DeCrt = k.De;
-                p.Des[k.De]->Etat = edLance;
-                p.PhCrt = phPoseDe;
-            }
-            p.MarqueCasesJouables();
-            if (k.Passe) {
-                p.PasseDe(p.DeCrt);
-            } else {
-                p.PoseDe(p.DeCrt, k.x, k.y);
-                std::unique_ptr<TListeDes> l;
-                p.CaptureDes(p.DeCrt, static_cast<TCoordonnee>(k.x), static_cast<TCoordonnee>(k.y), l, true);
-                p.SuiteCree(static_cast<TCoordonnee>(k.x), static_cast<TCoordonnee>(k.y));
-            }
-            p.PhCrt = phResultatPose;
-            p.JoueurSuivant();
+        // The greedy player's moves are legal: a refusal would leave a position short of `tour`.
+        if (!JouePartie(p, mode, FacesDe(g), glouton, tour) || p.TrCrt != tour) {
+            std::fprintf(stderr, "greedy game %d stopped at turn %d\n", i + 1, int{p.TrCrt});
+            std::abort();
         }
+        v.push_back(EtatDePartie(p));
     }
     return v;
 }
 
 // All moves of a Master position: playable cells of each face, then each move made on a copy
-// (the copy is the undo).
-void BM_GenereEtJoue(benchmark::State& st) {
+// (the copy is the undo). This loop and the next start on a cache line, so that their timing
+// does not move with the size of the code linked before them.
+[[gnu::aligned(64)]] void BM_GenereEtJoue(benchmark::State& st) {
     const auto v = Positions(mjMaster, 16, 16);
     std::size_t i = 0;
     long long coups = 0;
@@ -77,7 +60,7 @@ void BM_GenereEtJoue(benchmark::State& st) {
 BENCHMARK(BM_GenereEtJoue);
 
 // The immediate gain of every move, which orders the search and values its last turn.
-void BM_GainImmediat(benchmark::State& st) {
+[[gnu::aligned(64)]] void BM_GainImmediat(benchmark::State& st) {
     const auto v = Positions(mjMaster, 16, 16);
     std::size_t i = 0;
     long long coups = 0;

@@ -2,6 +2,7 @@
 // die has nowhere to go, optimal in the last turns, and prompt when cancelled.
 #include "ai/automate.h"
 #include "tests/ai/partie_aleatoire.h"
+#include "tests/game/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,58 +15,81 @@ namespace {
 
 const std::atomic<bool> Jamais{false};
 
-// Checks that the game object accepts k for the current turn, then plays it.
+// A computer's move for the open turn, every part checked against the game object as the driver
+// plays it: the die is the player's and waiting in mode Master, the die of the turn in Blitz; the
+// move passes exactly when no cell is marked, and otherwise names a marked cell. A failure stops
+// the game.
+struct CoupVerifie {
+    TCoupAutomate Coup{};
+
+    TNumDe ChoisitDe(const TPartie& p) const {
+        SCOPED_TRACE(testing::Message() << "turn " << int{p.TrCrt});
+        EXPECT_NE(Coup.De, ndIndefini);
+        if (Coup.De != ndIndefini) {
+            EXPECT_EQ(p.Des[Coup.De]->Jr, p.JrCrt);
+            EXPECT_EQ(p.Des[Coup.De]->Etat, edEnAttente);
+        }
+        return Coup.De;
+    }
+
+    TCase ChoisitCase(const TPartie& p, int marquees) const {
+        SCOPED_TRACE(testing::Message() << "turn " << int{p.TrCrt});
+        EXPECT_EQ(Coup.De, p.DeCrt);
+        EXPECT_EQ(Coup.Passe, marquees == 0);
+        if (!Coup.Passe) {
+            EXPECT_TRUE(DansGrille(Coup.x, Coup.y));
+            EXPECT_TRUE(DansGrille(Coup.x, Coup.y) && p.Jouable[Coup.x][Coup.y]) << Coup.x << "," << Coup.y;
+        }
+        return Coup.Passe ? CasePasse : TCase{Coup.x, Coup.y};
+    }
+
+    bool FinTour(const TPartie&, const TTourJoue&) const { return !testing::Test::HasFailure(); }
+};
+
+// The computer at one level, choosing each move when its turn opens.
+struct AutomateVerifie : CoupVerifie {
+    int Niveau;
+    std::mt19937_64& Alea;
+
+    AutomateVerifie(int niveau, std::mt19937_64& g) : Niveau(niveau), Alea(g) {}
+    bool OuvreTour(const TPartie& p) {
+        Coup = ChoisitCoup(EtatDePartie(p), Niveau, Alea(), Jamais);
+        return true;
+    }
+};
+
 void VerifieEtJoue(TPartie& p, const TCoupAutomate& k) {
-    if (p.FMode == mjMaster && p.PhCrt == phLanceDes) {
-        ASSERT_NE(k.De, ndIndefini);
-        ASSERT_EQ(p.Des[k.De]->Jr, p.JrCrt);
-        ASSERT_EQ(p.Des[k.De]->Etat, edEnAttente);
-        Choisit(p, k.De);
-    } else {
-        ASSERT_EQ(k.De, p.DeCrt);
-    }
-    const int n = p.MarqueCasesJouables();
-    ASSERT_EQ(k.Passe, n == 0);
-    if (!k.Passe) {
-        ASSERT_TRUE(DansGrille(k.x, k.y));
-        ASSERT_TRUE(p.Jouable[k.x][k.y]) << k.x << "," << k.y;
-    }
-    Termine(p, k.Passe ? -1 : k.x, k.Passe ? -1 : k.y);
+    CoupVerifie joueur{k};
+    EXPECT_TRUE(JoueTour(p, joueur)) << "the game refused the move";
 }
 
 // Every level plays whole games against itself and every move is legal.
 TEST(Automate, JoueDesCoupsLegaux) {
     for (auto mode : {mjBlitz, mjMaster})
         for (int niveau = 0; niveau < NbNiveaux; ++niveau) {
+            SCOPED_TRACE(testing::Message() << "mode " << int{mode} << " level " << niveau);
             // The full search is slow under the sanitizers: one short stretch of game there.
             const int debut = niveau == nvExpert && Echelle == 1 ? 33 : 1;
             std::mt19937_64 g(static_cast<std::uint64_t>(11 + niveau));
             auto p = PartieAuTour(mode, debut, g);
-            do {
-                SCOPED_TRACE(testing::Message()
-                             << "mode " << int{mode} << " level " << niveau << " turn " << int{p->TrCrt});
-                VerifieEtJoue(*p, ChoisitCoup(EtatDePartie(*p), niveau, g(), Jamais));
-                if (HasFatalFailure())
-                    return;
-            } while (p->JoueurSuivant() && (Lance(*p, g), true));
+            AutomateVerifie automate(niveau, g);
+            auto faces = FacesDe(g);
+            ASSERT_TRUE(Poursuit(*p, faces, automate));
         }
 }
 
 // A 1 on every cell of the diagonal leaves a 1 no cell: the die is passed, at every level.
 TEST(Automate, PasseQuandAucuneCase) {
     for (auto mode : {mjBlitz, mjMaster}) {
-        TPartie p(mode);
-        p.Nouvelle(mode);
-        for (int i = 0; i < TailleGrille; ++i) {
-            const auto d = static_cast<TNumDe>(ndD10 + 2 * i);
-            p.Des[d]->Change(1);
-            p.PoseDe(d, i, i);
+        Banc b;
+        b.P.Nouvelle(mode);
+        for (int i = 0; i < TailleGrille; ++i)
+            b.Pose(jDroite, 1, i, i);
+        if (mode == mjMaster) {
+            ASSERT_TRUE(PrendDe(b.P, ndG07));
         }
-        if (mode == mjMaster)
-            Choisit(p, ndG07);
-        p.PhCrt = mode == mjMaster ? phPoseDe : phLanceDes;
         for (int niveau = 0; niveau < NbNiveaux; ++niveau) {
-            const TCoupAutomate k = ChoisitCoup(EtatDePartie(p), niveau, 3, Jamais);
+            const TCoupAutomate k = ChoisitCoup(EtatDePartie(b.P), niveau, 3, Jamais);
             EXPECT_TRUE(k.Passe) << "level " << niveau;
             EXPECT_EQ(k.De, mode == mjMaster ? ndG07 : ndG01);
             EXPECT_EQ(k.x, -1);

@@ -19,7 +19,10 @@ protected:
     }
 
     // A die of j showing `face` that found no cell.
-    void Passe(TIdJoueur j, int face) { P.PasseDe(DonneDe(j, face)); }
+    void Passe(TIdJoueur j, int face) {
+        DonneDe(j, face);
+        PasseTour(P);
+    }
 
     // A full example for the left player: he captured a right 5 and one of his own
     // 2s (12), one right die was passed (1), and he holds a clean row 1 reading 1, 2, 6, 3, 5
@@ -100,7 +103,7 @@ TEST_P(NouvelleCompteursTest, OnlyTheDiceToPlayCount) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Part15, NouvelleCompteursTest, ::testing::Values(mjBlitz, mjMaster),
+INSTANTIATE_TEST_SUITE_P(Modes, NouvelleCompteursTest, ::testing::Values(mjBlitz, mjMaster),
                          [](const auto& i) { return i.param == mjBlitz ? "Blitz" : "Master"; });
 
 // Captures are credited to the capturer, whoever owned the die, and weighed for him.
@@ -196,7 +199,7 @@ std::vector<ValeurSuite> ValeursSuites() {
     return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Part15, ValeurSuiteTest, ::testing::ValuesIn(ValeursSuites()), [](const auto& i) {
+INSTANTIATE_TEST_SUITE_P(Valeurs, ValeurSuiteTest, ::testing::ValuesIn(ValeursSuites()), [](const auto& i) {
     return std::string(i.param.o == oHorizontale ? "Row" : "Column") + "FormedBy" +
            std::to_string(i.param.Face) + (i.param.Propre ? "Clean" : "Mixed");
 });

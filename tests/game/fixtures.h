@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/base.h"
+#include "game/turn.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // A die to put on the board: its owner, the face it shows and its cell (x the column).
@@ -33,9 +35,9 @@ inline std::ostream& operator<<(std::ostream& os, const Case& c) {
 // What the turn controller has in hand after one placement.
 struct Coup {
     TNumDe De;
-    bool Capture; // CaptureDes gave True
+    bool Capture; // at least one die was captured
     std::unique_ptr<TListeDes> Captures;
-    bool Suite; // SuiteCree gave True
+    bool Suite; // the die filled its row or column
 };
 
 class Banc {
@@ -95,13 +97,10 @@ public:
     // A turn of j with a die showing Face placed on (x, y): the turn controller's calls after
     // the click on a marked cell.
     Coup Joue(TIdJoueur j, int Face, int x, int y) {
-        Coup c{DonneDe(j, Face), false, nullptr, false};
-        EXPECT_TRUE(P.EstJouable(c.De, x, y)) << "a " << Face << " may not go on " << Case{x, y};
-        P.PoseDe(c.De, x, y);
-        c.Capture = P.CaptureDes(c.De, x, y, c.Captures, true);
-        c.Suite = P.SuiteCree(x, y);
-        P.PhaseSuivante();
-        return c;
+        const TNumDe d = DonneDe(j, Face);
+        EXPECT_TRUE(P.EstJouable(d, x, y)) << "a " << Face << " may not go on " << Case{x, y};
+        TResultatPose r = PlaceDe(P, static_cast<TCoordonnee>(x), static_cast<TCoordonnee>(y));
+        return {d, r.Capture, std::move(r.Prises), r.Suite};
     }
 
     // The die lying on each cell, in the order given.

@@ -327,7 +327,8 @@ TEST_F(PartieTest, NouvelleInAnyPhaseRestartsFromTurnOne) {
     Pose({{jGauche, 1, 0, 0}, {jDroite, 4, 1, 0}, {jDroite, 5, 4, 4}});
     const Coup c = Joue(jGauche, 6, 2, 0); // captures the 4
     ASSERT_TRUE(c.Capture);
-    P.PasseDe(DonneDe(jDroite, 2));
+    DonneDe(jDroite, 2);
+    PasseTour(P);
     P.Des[ndD18]->Change(1);
     DonneDe(jGauche, 5);
     ASSERT_GT(P.MarqueCasesJouables(), 0);

@@ -16,6 +16,9 @@ constexpr int NbEvenements = 20000;
 class Singe : public FenetreTest, public ::testing::WithParamInterface<std::uint64_t> {
 public:
     std::mt19937_64 Hasard;
+    QList<TPaintBox*> Zones;
+    bool Lancee = false;         // the events have started a game
+    bool NouvellePartie = false; // the last event started one
 
     int Tire(int n) { return static_cast<int>(Hasard() % static_cast<std::uint64_t>(n)); }
     bool Chance(int pourcent) { return Tire(100) < pourcent; }
@@ -37,103 +40,151 @@ public:
         static const char* noms[] = {"Timer1SM", "Timer1SP", "Timer2SM", "Timer2SP"};
         return Minuteur(noms[Tire(4)]);
     }
+
+    // --- The events; each does its thing and says what ------------------------------------
+
+    void PresseAction(std::string& quoi) {
+        quoi =
+            Presse(*Fenetre->PaintBoxAction,
+                   Chance(70) ? Fenetre->PaintBoxAction->rect().center() : UnPoint(*Fenetre->PaintBoxAction),
+                   UnBouton());
+    }
+
+    // Half of the presses aim at a marked cell, as a player would.
+    void PresseGrille(std::string& quoi) {
+        const auto marquees = CasesMarquees();
+        const QPoint point = !marquees.empty() && Chance(50)
+                                 ? [&] {
+                                       const Cellule c = marquees[Tire(static_cast<int>(marquees.size()))];
+                                       return CentreCase(c.x, c.y);
+                                   }()
+                                 : UnPoint(*Fenetre->PaintBoxGrille);
+        quoi = Presse(*Fenetre->PaintBoxGrille, point, UnBouton());
+    }
+
+    void PressePanneau(std::string& quoi) {
+        const TIdJoueur j = Partie->JrCrt != jIndefini && Chance(70) ? Partie->JrCrt
+                            : Chance(50)                             ? jGauche
+                                                                     : jDroite;
+        TPaintBox& panneau = *Panneau(j);
+        quoi = Presse(panneau, Chance(60) ? CentrePlace(1 + Tire(18)) : UnPoint(panneau), UnBouton());
+    }
+
+    void PresseAilleurs(std::string& quoi) {
+        TPaintBox& zone = *Zones[Tire(static_cast<int>(Zones.size()))];
+        quoi = Presse(zone, UnPoint(zone), UnBouton());
+    }
+
+    // A tick may come late, after the roll has stopped.
+    void TicDe(std::string& quoi) {
+        if (Chance(50)) {
+            Fenetre->TimerDeTimer();
+            quoi = "TimerDeTimer";
+        } else {
+            ASSERT_TRUE(QMetaObject::invokeMethod(Fenetre->TimerDe, "timeout"));
+            quoi = "TimerDe timeout";
+        }
+    }
+
+    void TicEtoile(std::string& quoi) {
+        TTimer* etoile = UneEtoile();
+        if (Chance(50))
+            Fenetre->TimerSuitesTimer(*etoile);
+        else
+            ASSERT_TRUE(QMetaObject::invokeMethod(etoile, "timeout"));
+        quoi = "tick of " + etoile->objectName().toStdString();
+    }
+
+    void ChangeMode(std::string& quoi) {
+        const char* item = Chance(50) ? "MenuItemModeBlitz" : "MenuItemModeMaster";
+        Declenche(item);
+        quoi = item;
+    }
+
+    void ChangeAffichage(std::string& quoi) {
+        const char* item = Chance(50) ? "MenuItemAffichageCasesJouables" : "MenuItemAffichageScoresCaptures";
+        Declenche(item);
+        quoi = item;
+    }
+
+    void Recommence(std::string& quoi) {
+        Nouvelle(Chance(50) ? mjBlitz : mjMaster);
+        NouvellePartie = Lancee = true;
+        quoi = std::string("new game in ") + (Partie->FMode == mjBlitz ? "Blitz" : "Master");
+    }
+
+    // Every painter runs over the state of the moment.
+    void Peint(std::string& quoi) {
+        Fenetre->grab();
+        quoi = "paint";
+    }
+
+    // One event drawn by its share of a thousand.
+    void UnEvenement(std::string& quoi) {
+        static constexpr struct {
+            int Part;
+            void (Singe::*Fait)(std::string&);
+        } evenements[] = {
+            {280, &Singe::PresseAction},   {240, &Singe::PresseGrille},   {160, &Singe::PressePanneau},
+            {100, &Singe::PresseAilleurs}, {100, &Singe::TicDe},          {60, &Singe::TicEtoile},
+            {20, &Singe::ChangeMode},      {25, &Singe::ChangeAffichage}, {2, &Singe::Recommence},
+            {13, &Singe::Peint},
+        };
+        int tirage = Tire(1000);
+        for (const auto& e : evenements) {
+            if (tirage < e.Part)
+                return (this->*e.Fait)(quoi);
+            tirage -= e.Part;
+        }
+    }
+
+    // --- What must hold after each event ----------------------------------------------------
+
+    std::deque<std::string> Derniers; // the last events, shown when a check fails
+
+    void Note(int i, const std::string& quoi) {
+        Derniers.push_back(std::to_string(i) + ": " + quoi);
+        if (Derniers.size() > 16)
+            Derniers.pop_front();
+    }
+
+    std::string Journal() const {
+        std::string s;
+        for (const auto& d : Derniers)
+            s += "\n  " + d;
+        return s;
+    }
+
+    // The game keeps its rules and its mode, and the window shows a state of the table.
+    void Verifie(TModeJeu mode) {
+        ASSERT_EQ(ViolationModele(*Partie), "") << Journal();
+        ASSERT_EQ(ViolationFenetre(*Fenetre, Lancee), "") << Journal();
+        if (!NouvellePartie) {
+            ASSERT_EQ(Partie->FMode, mode) << "a running game keeps its mode" << Journal();
+        }
+    }
 };
 
 TEST_P(Singe, NeverBreaksTheGameNorLeavesTheTable) {
     Hasard.seed(GetParam());
     InitialiseGenerateur(GetParam());
-    const QList<TPaintBox*> zones = Fenetre->findChildren<TPaintBox*>();
-    ASSERT_EQ(zones.size(), 22) << "every painted area of the window";
+    Zones = Fenetre->findChildren<TPaintBox*>();
+    ASSERT_EQ(Zones.size(), 22) << "every painted area of the window";
 
-    std::deque<std::string> derniers; // the last events, shown when a check fails
     std::set<EtatControleur> vus{EtatAffiche(*Fenetre)};
-    bool lancee = false;
     int finies = 0;
     EtatControleur precedent = EtatAffiche(*Fenetre);
-
     for (int i = 0; i < NbEvenements; ++i) {
         const TModeJeu mode = Partie->FMode;
-        bool nouvelle = false;
+        NouvellePartie = false;
         std::string quoi;
-        const int genre = Tire(1000);
-        if (genre < 280) {
-            quoi = Presse(*Fenetre->PaintBoxAction,
-                          Chance(70) ? Fenetre->PaintBoxAction->rect().center()
-                                     : UnPoint(*Fenetre->PaintBoxAction),
-                          UnBouton());
-        } else if (genre < 520) {
-            // Half of the presses aim at a marked cell, as a player would.
-            const auto marquees = CasesMarquees();
-            const QPoint point = !marquees.empty() && Chance(50)
-                                     ? [&] {
-                                           const Cellule c = marquees[Tire(static_cast<int>(marquees.size()))];
-                                           return CentreCase(c.x, c.y);
-                                       }()
-                                     : UnPoint(*Fenetre->PaintBoxGrille);
-            quoi = Presse(*Fenetre->PaintBoxGrille, point, UnBouton());
-        } else if (genre < 680) {
-            const TIdJoueur j = Partie->JrCrt != jIndefini && Chance(70) ? Partie->JrCrt
-                                : Chance(50)                             ? jGauche
-                                                                         : jDroite;
-            TPaintBox& panneau = *Panneau(j);
-            quoi = Presse(panneau, Chance(60) ? CentrePlace(1 + Tire(18)) : UnPoint(panneau), UnBouton());
-        } else if (genre < 780) {
-            TPaintBox& zone = *zones[Tire(static_cast<int>(zones.size()))];
-            quoi = Presse(zone, UnPoint(zone), UnBouton());
-        } else if (genre < 880) {
-            // A tick may come late, after the roll has stopped.
-            if (Chance(50)) {
-                Fenetre->TimerDeTimer();
-                quoi = "TimerDeTimer";
-            } else {
-                ASSERT_TRUE(QMetaObject::invokeMethod(Fenetre->TimerDe, "timeout"));
-                quoi = "TimerDe timeout";
-            }
-        } else if (genre < 940) {
-            TTimer* etoile = UneEtoile();
-            if (Chance(50))
-                Fenetre->TimerSuitesTimer(*etoile);
-            else
-                ASSERT_TRUE(QMetaObject::invokeMethod(etoile, "timeout"));
-            quoi = "tick of " + etoile->objectName().toStdString();
-        } else if (genre < 960) {
-            const char* item = Chance(50) ? "MenuItemModeBlitz" : "MenuItemModeMaster";
-            Declenche(item);
-            quoi = item;
-        } else if (genre < 985) {
-            const char* item =
-                Chance(50) ? "MenuItemAffichageCasesJouables" : "MenuItemAffichageScoresCaptures";
-            Declenche(item);
-            quoi = item;
-        } else if (genre < 987) {
-            Nouvelle(Chance(50) ? mjBlitz : mjMaster);
-            nouvelle = lancee = true;
-            quoi = std::string("new game in ") + (Partie->FMode == mjBlitz ? "Blitz" : "Master");
-        } else {
-            // Every painter runs over the state of the moment.
-            Fenetre->grab();
-            quoi = "paint";
-        }
-
-        derniers.push_back(std::to_string(i) + ": " + quoi);
-        if (derniers.size() > 16)
-            derniers.pop_front();
-        const auto journal = [&] {
-            std::string s;
-            for (const auto& d : derniers)
-                s += "\n  " + d;
-            return s;
-        };
-
+        ASSERT_NO_FATAL_FAILURE(UnEvenement(quoi));
+        Note(i, quoi);
         const EtatControleur etat = EtatAffiche(*Fenetre);
         finies += etat == EtatControleur::Fin && precedent != EtatControleur::Fin;
         precedent = etat;
         vus.insert(etat);
-        ASSERT_EQ(ViolationModele(*Partie), "") << journal();
-        ASSERT_EQ(ViolationFenetre(*Fenetre, lancee), "") << journal();
-        if (!nouvelle) {
-            ASSERT_EQ(Partie->FMode, mode) << "a running game keeps its mode" << journal();
-        }
+        ASSERT_NO_FATAL_FAILURE(Verifie(mode));
     }
 
     RecordProperty("finished_games", finies);

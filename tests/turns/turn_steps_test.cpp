@@ -89,7 +89,7 @@ TEST_P(Resultats, ReportCapturesAndSuitesOfThePlacement) {
     EXPECT_EQ(Partie->Score(jGauche), r.Total);
     for (const char* etoile : {"Timer1SM", "Timer1SP", "Timer2SM", "Timer2SP"})
         EXPECT_EQ(Minuteur(etoile)->isActive(), r.Etoile && std::string(etoile) == r.Etoile) << etoile;
-    EXPECT_EQ(ViolationModele(*Partie, false), "");
+    EXPECT_EQ(ViolationModele(*Partie, TOrigine::PlateauConstruit), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

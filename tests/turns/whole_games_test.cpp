@@ -15,8 +15,6 @@ std::ostream& operator<<(std::ostream& os, const PartieEntiere& p) {
     return os << (p.Mode == mjBlitz ? "Blitz" : "Master") << " seed " << p.Graine;
 }
 
-class PartiesEntieres : public FenetreTest, public ::testing::WithParamInterface<PartieEntiere> {};
-
 // The dice j has taken from the opponent so far.
 int AdversesCaptures(TIdJoueur j) {
     int n = 0;
@@ -43,86 +41,94 @@ QString ResultatAttendu(int n, int adverses, int points, bool suite) {
     return suite ? Texte(TexteSuite) + resultat : resultat;
 }
 
-TEST_P(PartiesEntieres, PlayedByPressesToTheVerdict) {
-    const auto [mode, graine] = GetParam();
-    InitialiseGenerateur(graine);
-    std::mt19937 joueur(static_cast<std::mt19937::result_type>(graine)); // the players' own choices
-    const auto tire = [&](std::size_t n) { return static_cast<int>(joueur() % n); };
+// Whole games by presses, each turn in named stages: the opening, the die taken, then the
+// pass or the placement, the result, and OK; the players' choices come from their own seed.
+class PartiesEntieres : public FenetreTest, public ::testing::WithParamInterface<PartieEntiere> {
+public:
+    std::mt19937 Joueur;
+    int Captures = 0;
+    int Suites = 0;
+    int NonJoues = 0;
 
-    Nouvelle(mode);
-    int captures = 0, suites = 0, nonJoues = 0;
-    for (int tour = 1; tour <= NbTours; ++tour) {
-        SCOPED_TRACE("turn " + std::to_string(tour));
-        const TIdJoueur j = tour % 2 == 1 ? jGauche : jDroite;
-        const TIdJoueur a = Adversaire[j];
+    int Tire(std::size_t n) { return static_cast<int>(Joueur() % n); }
+
+    // The turn opens on the player whose turn it is, invited in his colour.
+    void Ouverture(int tour, TIdJoueur j) {
         ASSERT_EQ(Partie->TrCrt, tour);
         ASSERT_EQ(Partie->JrCrt, j);
-        EXPECT_EQ(Message(j), Invite(mode, j));
-        EXPECT_TRUE(Message(a).isEmpty());
+        EXPECT_EQ(Message(j), Invite(GetParam().Mode, j));
+        EXPECT_TRUE(Message(Adversaire[j]).isEmpty());
+    }
 
-        const int nonJouesAvant = Partie->Compte(a, cDNJ);
-        const int totalAdverseAvant = Partie->Score(a);
-        if (mode == mjBlitz) {
+    // Blitz: the imposed die rolls a few ticks and is stopped; Master: a waiting die is picked
+    // with any button.
+    void PrendLeDe(int tour, TIdJoueur j) {
+        if (GetParam().Mode == mjBlitz) {
             EXPECT_EQ(Bouton(), ebStop);
             EXPECT_TRUE(DeRoule());
             EXPECT_EQ(Partie->DeCrt, tour) << "the dice are drawn in number order";
-            for (int tic = tire(6); tic > 0; --tic)
+            for (int tic = Tire(6); tic > 0; --tic)
                 Fenetre->TimerDeTimer();
             Stop();
         } else {
             EXPECT_EQ(Bouton(), ebIndefini);
             EXPECT_FALSE(DeRoule());
-            const int k = 1 + tire(NbEnAttente(j));
+            const int k = 1 + Tire(NbEnAttente(j));
             const TNumDe attendu = DeEnAttente(j, k);
-            // Any button picks a die.
-            ChoisitPlace(j, k, tire(2) == 0 ? Qt::LeftButton : Qt::RightButton);
+            ChoisitPlace(j, k, Tire(2) == 0 ? Qt::LeftButton : Qt::RightButton);
             ASSERT_EQ(Partie->DeCrt, attendu) << "slot " << k;
         }
         EXPECT_FALSE(DeRoule());
-        const TNumDe de = Partie->DeCrt;
+    }
 
-        const auto marquees = CasesMarquees();
-        if (marquees.empty()) {
-            ++nonJoues;
-            EXPECT_EQ(Message(j), Texte(TexteImpossible));
-            EXPECT_EQ(Partie->Des[de]->Etat, edNonJoue);
-            EXPECT_EQ(Legende("Label" + QString::number(a) + "DNJ"),
-                      LegendeAttendue("Dés non joués (", nonJouesAvant + 1, nonJouesAvant + 1));
-            EXPECT_EQ(Partie->Score(a), totalAdverseAvant + 1);
-        } else {
-            EXPECT_EQ(Message(j), Texte(TextePlacez));
-            EXPECT_EQ(Bouton(), ebIndefini);
-            // An unmarked cell is refused with a message and the turn stays where it was.
-            if (const auto refusees = CasesNonMarquees(); !refusees.empty()) {
-                ChoisitCase(refusees[tire(refusees.size())]);
-                EXPECT_EQ(Message(j), Texte(TexteChoixIncorrect));
-                EXPECT_EQ(Partie->PhCrt, phPoseDe);
-                EXPECT_EQ(CasesMarquees(), marquees);
-            }
-            ChoisitCase(marquees.front(), Qt::RightButton);
-            ASSERT_EQ(Partie->PhCrt, phPoseDe) << "a right press places nothing";
+    // A die with no cell is passed at once: one point, and one die in the caption, for the
+    // opponent.
+    void Passe(TIdJoueur j, TNumDe de, int nonJouesAvant, int totalAdverseAvant) {
+        const TIdJoueur a = Adversaire[j];
+        ++NonJoues;
+        EXPECT_EQ(Message(j), Texte(TexteImpossible));
+        EXPECT_EQ(Partie->Des[de]->Etat, edNonJoue);
+        EXPECT_EQ(Legende("Label" + QString::number(a) + "DNJ"),
+                  LegendeAttendue("Dés non joués (", nonJouesAvant + 1, nonJouesAvant + 1));
+        EXPECT_EQ(Partie->Score(a), totalAdverseAvant + 1);
+    }
 
-            const Cellule c = marquees[tire(marquees.size())];
-            const int surGrille = DesSurGrille();
-            const int prises = Partie->Compte(j, cDC);
-            const int points = Partie->Score(j, cDC);
-            const int adverses = AdversesCaptures(j);
-            ChoisitCase(c);
-            ASSERT_EQ(Partie->Gr[c.x][c.y], de);
-            const int n = Partie->Compte(j, cDC) - prises;
-            EXPECT_EQ(DesSurGrille(), surGrille + 1 - n);
-            const bool suite = LigneOuColonnePleine(*Partie, c.x, c.y);
-            EXPECT_EQ(Message(j), ResultatAttendu(n, AdversesCaptures(j) - adverses,
-                                                  Partie->Score(j, cDC) - points, suite));
-            captures += n > 0;
-            suites += suite;
+    // The player is asked to place; an unmarked cell and a right press are refused, then a
+    // marked cell drawn at random takes the die, and the result text tells what it did.
+    void Place(TIdJoueur j, TNumDe de, const std::vector<Cellule>& marquees) {
+        EXPECT_EQ(Message(j), Texte(TextePlacez));
+        EXPECT_EQ(Bouton(), ebIndefini);
+        if (const auto refusees = CasesNonMarquees(); !refusees.empty()) {
+            ChoisitCase(refusees[Tire(refusees.size())]);
+            EXPECT_EQ(Message(j), Texte(TexteChoixIncorrect));
+            EXPECT_EQ(Partie->PhCrt, phPoseDe);
+            EXPECT_EQ(CasesMarquees(), marquees);
         }
+        ChoisitCase(marquees.front(), Qt::RightButton);
+        ASSERT_EQ(Partie->PhCrt, phPoseDe) << "a right press places nothing";
+
+        const Cellule c = marquees[Tire(marquees.size())];
+        const int surGrille = DesSurGrille();
+        const int prises = Partie->Compte(j, cDC);
+        const int points = Partie->Score(j, cDC);
+        const int adverses = AdversesCaptures(j);
+        ChoisitCase(c);
+        ASSERT_EQ(Partie->Gr[c.x][c.y], de);
+        const int n = Partie->Compte(j, cDC) - prises;
+        EXPECT_EQ(DesSurGrille(), surGrille + 1 - n);
+        const bool suite = LigneOuColonnePleine(*Partie, c.x, c.y);
+        EXPECT_EQ(Message(j),
+                  ResultatAttendu(n, AdversesCaptures(j) - adverses, Partie->Score(j, cDC) - points, suite));
+        Captures += n > 0;
+        Suites += suite;
+    }
+
+    // The result waits for OK, and nothing but OK passes the turn.
+    void Resultat(TIdJoueur j, const std::vector<Cellule>& marquees) {
         EXPECT_EQ(Bouton(), ebOK);
         EXPECT_TRUE(CasesMarquees().empty());
         ASSERT_EQ(ViolationModele(*Partie), "");
         ASSERT_EQ(ViolationFenetre(*Fenetre, true), "");
-
-        // Nothing but OK passes the turn.
         const Instantane avant = Photo();
         ChoisitCase(marquees.empty() ? Cellule{0, 0} : marquees.back());
         ChoisitPlace(j, 1);
@@ -130,16 +136,46 @@ TEST_P(PartiesEntieres, PlayedByPressesToTheVerdict) {
         Ok();
     }
 
-    EXPECT_EQ(EtatAffiche(*Fenetre), EtatControleur::Fin);
-    EXPECT_EQ(Bouton(), ebIndefini);
-    const int g = Partie->Score(jGauche), d = Partie->Score(jDroite);
-    EXPECT_EQ(Message(jGauche), Texte(g > d ? TexteGagne : g < d ? TextePerdu : TexteEgalite));
-    EXPECT_EQ(Message(jDroite), Texte(d > g ? TexteGagne : d < g ? TextePerdu : TexteEgalite));
-    EXPECT_EQ(ViolationModele(*Partie), "");
-    EXPECT_EQ(ViolationFenetre(*Fenetre, true), "");
-    RecordProperty("captures", captures);
-    RecordProperty("suites", suites);
-    RecordProperty("unplayed", nonJoues);
+    void Tour(int tour) {
+        const TIdJoueur j = tour % 2 == 1 ? jGauche : jDroite;
+        ASSERT_NO_FATAL_FAILURE(Ouverture(tour, j));
+        const int nonJouesAvant = Partie->Compte(Adversaire[j], cDNJ);
+        const int totalAdverseAvant = Partie->Score(Adversaire[j]);
+        ASSERT_NO_FATAL_FAILURE(PrendLeDe(tour, j));
+        const TNumDe de = Partie->DeCrt;
+        const auto marquees = CasesMarquees();
+        if (marquees.empty())
+            Passe(j, de, nonJouesAvant, totalAdverseAvant);
+        else
+            ASSERT_NO_FATAL_FAILURE(Place(j, de, marquees));
+        ASSERT_NO_FATAL_FAILURE(Resultat(j, marquees));
+    }
+
+    // After the last OK both players read the verdict of the totals.
+    void VerifieVerdict() {
+        EXPECT_EQ(EtatAffiche(*Fenetre), EtatControleur::Fin);
+        EXPECT_EQ(Bouton(), ebIndefini);
+        const int g = Partie->Score(jGauche), d = Partie->Score(jDroite);
+        EXPECT_EQ(Message(jGauche), Texte(g > d ? TexteGagne : g < d ? TextePerdu : TexteEgalite));
+        EXPECT_EQ(Message(jDroite), Texte(d > g ? TexteGagne : d < g ? TextePerdu : TexteEgalite));
+        EXPECT_EQ(ViolationModele(*Partie), "");
+        EXPECT_EQ(ViolationFenetre(*Fenetre, true), "");
+    }
+};
+
+TEST_P(PartiesEntieres, PlayedByPressesToTheVerdict) {
+    const auto [mode, graine] = GetParam();
+    InitialiseGenerateur(graine);
+    Joueur.seed(static_cast<std::mt19937::result_type>(graine));
+    Nouvelle(mode);
+    for (int tour = 1; tour <= NbTours; ++tour) {
+        SCOPED_TRACE("turn " + std::to_string(tour));
+        ASSERT_NO_FATAL_FAILURE(Tour(tour));
+    }
+    VerifieVerdict();
+    RecordProperty("captures", Captures);
+    RecordProperty("suites", Suites);
+    RecordProperty("unplayed", NonJoues);
 }
 
 INSTANTIATE_TEST_SUITE_P(Jeux, PartiesEntieres,

@@ -1,6 +1,7 @@
 // What the side panels show: messages, dice areas and captions, stars, digits, turn counter.
 #include "tests/support/window_fixture.h"
 
+#include "game/turn.h"
 #include "ui/image_list.h"
 #include "ui/picture.h"
 
@@ -111,14 +112,17 @@ TEST(ExtraitLigneTest, SplitsAtCarriageReturnsOnly) {
 
 TEST_F(PanelsTest, CaptionsReportCountsAndPoints) {
     Partie->Nouvelle(mjBlitz);
+    PasseTour(*Partie); // the left player's die passed: 1 point for the right
+    Partie->JoueurSuivant();
+    PasseTour(*Partie);      // the right player's die passed: 1 point for the left
     Capture(ndD02, jGauche); // an opponent's 2: 4 points
     Capture(ndG03, jGauche); // an own 3: 3 points
-    Partie->PasseDe(ndD01);  // the right player's die passed: 1 point for the left
     Fenetre->AfficheCompteurs(jIndefini);
     EXPECT_EQ(Legende("Label1DRAJ"), QString::fromUtf8("Reste à jouer (16)"));
     EXPECT_EQ(Legende("Label1DC"), QString::fromUtf8("Dés capturés (2, 7 pts)"));
     EXPECT_EQ(Legende("Label1DNJ"), QString::fromUtf8("Dés non joués (1, 1 pt)"));
     EXPECT_EQ(Legende("Label2DC"), QString::fromUtf8("Dés capturés (0)"));
+    EXPECT_EQ(Legende("Label2DNJ"), QString::fromUtf8("Dés non joués (1, 1 pt)"));
     EXPECT_EQ(Legende("Label2DRAJ"), QString::fromUtf8("Reste à jouer (16)"));
 }
 

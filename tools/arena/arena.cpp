@@ -8,6 +8,8 @@
 // a_mean_ms=... a_max_ms=... b_mean_ms=... b_max_ms=...".
 #include "ai/automate.h"
 #include "ai/melange.h"
+#include "tests/support/model_invariants.h"
+#include "tests/support/random_game.h"
 
 #include <algorithm>
 #include <array>
@@ -66,64 +68,73 @@ struct TPartieJouee {
     std::string Erreur;
 };
 
-// One game, driven as the turn controller drives it, the players only choosing moves.
+// Both players at the table of the driver: the one to move chooses his whole move when his turn
+// opens and his time is taken; a move the game would refuse is named, and the game stops there.
+struct TTable {
+    int A;
+    int B;
+    bool AAGauche;
+    std::uint64_t Graine;
+    TPartieJouee& R;
+    TCoupAutomate Coup{};
+
+    void Faute(const TPartie& p, const char* quoi) {
+        if (R.Erreur.empty())
+            R.Erreur = std::string(quoi) + " au tour " + std::to_string(p.TrCrt);
+    }
+
+    bool OuvreTour(const TPartie& p) {
+        const bool tourDeA = (p.JrCrt == jGauche) == AAGauche;
+        const TEtatJeu etat = EtatDePartie(p);
+        const auto t0 = std::chrono::steady_clock::now();
+        Coup = Choisit(tourDeA ? A : B, etat, Melange(Graine * 64 + p.TrCrt));
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        (tourDeA ? R.TempsA : R.TempsB).Ajoute(ms);
+        if (p.FMode == mjMaster) {
+            if (Coup.De == ndIndefini || Coup.De > NbDes || p.Des[Coup.De]->Jr != p.JrCrt ||
+                p.Des[Coup.De]->Etat != edEnAttente) {
+                Faute(p, "dé illégal");
+                return false;
+            }
+        } else if (Coup.De != p.DeCrt) {
+            Faute(p, "dé qui n'est pas celui du tour");
+            return false;
+        }
+        return true;
+    }
+
+    TNumDe ChoisitDe(const TPartie&) const { return Coup.De; }
+
+    TCase ChoisitCase(const TPartie& p, int marquees) {
+        if (marquees == 0 && !Coup.Passe)
+            Faute(p, "dé posé sans case jouable");
+        else if (marquees > 0 && (Coup.Passe || !DansGrille(Coup.x, Coup.y) || !p.Jouable[Coup.x][Coup.y]))
+            Faute(p, "case illégale");
+        return Coup.Passe ? CasePasse : TCase{Coup.x, Coup.y};
+    }
+};
+
+// One game, driven by the shared driver as the turn controller drives it, the players only
+// choosing moves; a finished game must keep every rule.
 TPartieJouee JoueUne(TModeJeu mode, std::uint64_t graine, int a, int b, bool aAGauche) {
     TPartieJouee r;
     r.AAGauche = aAGauche;
-    TPartie p(mode);
-    p.Nouvelle(mode);
     std::uint64_t des = Melange(graine ^ 0xD1CEull);
-    do {
-        const bool tourDeA = (p.JrCrt == jGauche) == aAGauche;
-        if (mode == mjBlitz) {
-            des = Melange(des);
-            p.Des[p.DeCrt]->Change(static_cast<std::uint8_t>(des % NbFaces + 1));
-        }
-        const TEtatJeu etat = EtatDePartie(p);
-        const auto t0 = std::chrono::steady_clock::now();
-        const TCoupAutomate k = Choisit(tourDeA ? a : b, etat, Melange(graine * 64 + p.TrCrt));
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        (tourDeA ? r.TempsA : r.TempsB).Ajoute(ms);
-
-        const auto faute = [&](const char* quoi) {
-            r.Erreur = std::string(quoi) + " au tour " + std::to_string(p.TrCrt);
-        };
-        if (mode == mjMaster) {
-            if (k.De == ndIndefini || p.Des[k.De]->Jr != p.JrCrt || p.Des[k.De]->Etat != edEnAttente) {
-                faute("dé illégal");
-                return r;
-            }
-            p.DeCrt = k.De;
-            p.Des[k.De]->Etat = edLance;
-            p.PhCrt = phPoseDe;
-        } else if (k.De != p.DeCrt) {
-            faute("dé qui n'est pas celui du tour");
-            return r;
-        }
-        const int n = p.MarqueCasesJouables();
-        if (n == 0) {
-            if (!k.Passe) {
-                faute("dé posé sans case jouable");
-                return r;
-            }
-            p.PasseDe(p.DeCrt);
-            p.PhaseSuivante();
-            p.PhaseSuivante();
-            continue;
-        }
-        if (k.Passe || !DansGrille(k.x, k.y) || !p.Jouable[k.x][k.y]) {
-            faute("case illégale");
-            return r;
-        }
-        if (mode == mjBlitz)
-            p.PhaseSuivante();
-        p.PoseDe(p.DeCrt, k.x, k.y);
-        std::unique_ptr<TListeDes> liste;
-        p.CaptureDes(p.DeCrt, static_cast<TCoordonnee>(k.x), static_cast<TCoordonnee>(k.y), liste, true);
-        p.SuiteCree(static_cast<TCoordonnee>(k.x), static_cast<TCoordonnee>(k.y));
-        p.PhaseSuivante();
-    } while (p.JoueurSuivant());
+    const auto faces = [&des] {
+        des = Melange(des);
+        return static_cast<int>(des % NbFaces + 1);
+    };
+    TTable table{a, b, aAGauche, graine, r};
+    TPartie p(mode);
+    if (!JouePartie(p, mode, faces, table)) {
+        table.Faute(p, "coup refusé");
+        return r;
+    }
+    if (const std::string faute = ViolationModele(p); !faute.empty()) {
+        r.Erreur = "règle rompue (" + faute + ")";
+        return r;
+    }
     r.ScoreA = p.Score(aAGauche ? jGauche : jDroite);
     r.ScoreB = p.Score(aAGauche ? jDroite : jGauche);
     return r;

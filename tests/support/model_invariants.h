@@ -1,0 +1,15 @@
+// The rules a game keeps after every step of a turn, recomputed from the dice, the board and
+// the suite records. One checker for the model's and the engine's property tests, the window's
+// tests and the arena.
+#pragma once
+
+#include "game/base.h"
+
+#include <string>
+
+// How a position was reached: turn after turn through the steps of a turn, or built by hand for
+// a test case, whose dice were not taken one a turn.
+enum class TOrigine { ToursJoues, PlateauConstruit };
+
+// The first rule that p breaks, described for a failure message; "" when every rule holds.
+std::string ViolationModele(const TPartie& p, TOrigine origine = TOrigine::ToursJoues);

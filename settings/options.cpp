@@ -55,10 +55,10 @@ bool EcritFichierOptions(const std::string& Chemin, const TOptions& Options, std
         Fichier.WriteBool(SectionAffichage, "Scores", Options.Scores);
         Fichier.WriteInteger(SectionOptions, "NiveauAutomate", Options.NiveauAutomate);
         return Fichier.Save(Erreur);
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         if (Erreur)
             *Erreur = "Les réglages n'ont pas pu être enregistrés dans le fichier « " + Chemin +
-                      " » : " + e.what() + ".";
+                      " » : " + RaisonInattendue + ".";
         return false;
     }
 }

@@ -80,7 +80,6 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), Images(Catalogue())
     // A fixed window: system menu, minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(PoliceFenetre(PoliceFenetrePx));
     CreeComposants();
     CreeMenus();
     Automate = new TJoueurAutomate(*this);
@@ -95,6 +94,8 @@ void TFormMain::CreeComposants() {
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
     client->setFixedSize(LargeurClient, HauteurClient);
+    // The game's lettering is for the client area; the menus keep the desktop's own font.
+    client->setFont(PoliceFenetre(PoliceFenetrePx));
     client->setAutoFillBackground(true);
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -150,7 +151,7 @@ void TFormMain::CreeComposants() {
     for (const auto& c : Zones)
         cree(c);
     for (const auto& e : Etiquettes)
-        CreeLabel(client, e.Nom, QRect(e.Left, e.Top, LargeurEtiquette, HauteurEtiquette), font(),
+        CreeLabel(client, e.Nom, QRect(e.Left, e.Top, LargeurEtiquette, HauteurEtiquette), client->font(),
                   QString::fromUtf8(e.Titre));
     for (const auto& c : ZonesHaut)
         cree(c);

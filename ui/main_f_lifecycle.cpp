@@ -12,13 +12,12 @@
 
 void TFormMain::FormCreate() {
     LitOptions();
-    // A program without version data reports it and goes on with empty version strings;
-    // the players' colours are then left as the window was created.
+    // A program without version data reports it and goes on with empty version strings, its
+    // players' texts coloured all the same.
     try {
         LitVersion();
     } catch (const std::exception& e) {
         QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
-        return;
     }
     ColoreTexteJoueurs();
 }

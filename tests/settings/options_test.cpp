@@ -1,14 +1,17 @@
 #include "settings/data_folder.h"
+#include "settings/ini_file.h"
 #include "settings/options.h"
 #include "tests/settings/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -145,25 +148,28 @@ bool EcritAutresOptions(const std::string& Chemin, std::string* Erreur) {
     return EcritFichierOptions(Chemin, Options, Erreur);
 }
 
-void AttendEchec(bool Ecrit, const std::string& Erreur, const std::string& Chemin,
-                 const std::string& Ancien) {
+// The message names the file and gives the reason in French, whatever the system's language
+// (the tests run under LANG=C).
+void AttendEchec(bool Ecrit, const std::string& Erreur, const std::string& Chemin, const std::string& Ancien,
+                 const std::string& Raison) {
     EXPECT_FALSE(Ecrit);
-    EXPECT_NE(Erreur.find("« " + Chemin + " »"), std::string::npos) << Erreur;
+    EXPECT_EQ(Erreur, "Les réglages n'ont pas pu être enregistrés dans le fichier « " + Chemin +
+                          " » : " + Raison + ".");
     if (!Ancien.empty()) {
         EXPECT_EQ(LitTexte(Chemin), Ancien);
     }
 }
 
-void AttendEchec(const std::string& Chemin, const std::string& Ancien) {
+void AttendEchec(const std::string& Chemin, const std::string& Ancien, const std::string& Raison) {
     std::string Erreur;
     const bool Ecrit = EcritAutresOptions(Chemin, &Erreur);
-    AttendEchec(Ecrit, Erreur, Chemin, Ancien);
+    AttendEchec(Ecrit, Erreur, Chemin, Ancien, Raison);
 }
 
 TEST_F(FichierOptions, FolderThatCannotHoldTheFile) {
     // Even root cannot create a file inside a regular file.
     EcritTexte(Dossier / "fichier", "x");
-    AttendEchec(Dossier / "fichier/Ferrandel.ini", "");
+    AttendEchec(Dossier / "fichier/Ferrandel.ini", "", "un élément du chemin n'est pas un dossier");
     EXPECT_EQ(LitTexte(Dossier / "fichier"), "x");
 }
 
@@ -180,7 +186,7 @@ TEST_F(FichierOptions, DiskFullDuringTheWrite) {
     const bool Ecrit = EcritAutresOptions(Chemin, &Erreur);
     // Lifted before any report, which may itself go to a file.
     setrlimit(RLIMIT_FSIZE, &Limite);
-    AttendEchec(Ecrit, Erreur, Chemin, Ancien);
+    AttendEchec(Ecrit, Erreur, Chemin, Ancien, "le fichier dépasse la taille permise");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dossier.Chemin()), {}), 1)
         << "no file left over";
     EXPECT_EQ(LitFichierOptions(Chemin).Couleur[jGauche], cOrange);
@@ -189,8 +195,31 @@ TEST_F(FichierOptions, DiskFullDuringTheWrite) {
 TEST_F(FichierOptions, PathTakenByAFolder) {
     std::filesystem::create_directories(Chemin + "/dedans");
     EXPECT_EQ(LitFichierOptions(Chemin), TOptions{});
-    AttendEchec(Chemin, "");
+    AttendEchec(Chemin, "", "le fichier existe mais ne peut pas être lu");
     EXPECT_TRUE(std::filesystem::is_directory(Chemin + "/dedans"));
+}
+
+TEST_F(FichierOptions, MissingFolder) {
+    AttendEchec(Dossier / "absent/Ferrandel.ini", "", "le dossier n'existe pas");
+    EXPECT_FALSE(std::filesystem::exists(Dossier / "absent"));
+}
+
+// Every cause a person can act on has its French words; any other gives its number.
+TEST(RaisonEnFrancais, NamesTheCauseInFrenchWhateverTheSystemsLanguage) {
+    const std::pair<int, std::string> Cas[] = {
+        {EACCES, "l'accès est refusé"},
+        {EPERM, "l'accès est refusé"},
+        {ENOSPC, "le disque est plein"},
+        {EDQUOT, "le disque est plein"},
+        {EROFS, "le disque est en lecture seule"},
+        {ENOENT, "le dossier n'existe pas"},
+        {ENOTDIR, "un élément du chemin n'est pas un dossier"},
+        {EISDIR, "un dossier porte déjà ce nom"},
+        {EFBIG, "le fichier dépasse la taille permise"},
+        {EBUSY, "erreur du système n° " + std::to_string(EBUSY)},
+    };
+    for (const auto& [Code, Raison] : Cas)
+        EXPECT_EQ(RaisonEnFrancais(Code), Raison) << Code;
 }
 
 TEST_F(FichierOptions, ReadOnlyFolder) {
@@ -202,7 +231,7 @@ TEST_F(FichierOptions, ReadOnlyFolder) {
         std::filesystem::permissions(Dossier.Chemin(), std::filesystem::perms::owner_all);
         GTEST_SKIP() << "this user writes into read-only folders";
     }
-    AttendEchec(Chemin, Ancien);
+    AttendEchec(Chemin, Ancien, "l'accès est refusé");
     std::filesystem::permissions(Dossier.Chemin(), std::filesystem::perms::owner_all);
 }
 

@@ -2,8 +2,11 @@
 // action button, the remaining-dice panels and the board.
 #include "ui/main_f.h"
 
+#include "game/turn.h"
 #include "ui/automaton_player.h"
 #include "ui/random_face.h"
+
+#include <cassert>
 
 namespace {
 
@@ -29,7 +32,8 @@ void TFormMain::LanceDe() {
         ActionDe(Partie->DeCrt, edLance);
 }
 
-void TFormMain::ActionDe(TNumDe NumDe, TEtatDe Etat) {
+// The die in hand is always the die of the turn; the steps act on it.
+void TFormMain::ActionDe([[maybe_unused]] TNumDe NumDe, TEtatDe Etat) {
     if (!Partie)
         return;
     TPartie& p = *Partie;
@@ -43,38 +47,35 @@ void TFormMain::ActionDe(TNumDe NumDe, TEtatDe Etat) {
         break;
 
     case edPose: {
-        p.PoseDe(NumDe, xPose, yPose);
+        assert(NumDe == p.DeCrt);
+        const TResultatPose r = PlaceDe(p, static_cast<TCoordonnee>(xPose), static_cast<TCoordonnee>(yPose));
         QString message = Texte(TexteAucunPoint);
-        std::unique_ptr<TListeDes> liste;
-        if (p.CaptureDes(NumDe, static_cast<TCoordonnee>(xPose), static_cast<TCoordonnee>(yPose), liste,
-                         true)) {
+        if (r.Capture) {
             AfficheScore(jIndefini);
             AfficheCompteur(cDC, p.JrCrt);
             AfficheCompteursSuite(jIndefini);
-            const int n = liste->Des(p.Des, jIndefini);
-            const int a = liste->Des(p.Des, Adversaire[p.JrCrt]);
-            const int points = liste->Score(p.Des, p.JrCrt, jIndefini);
+            const int n = r.Prises->Des(p.Des, jIndefini);
+            const int a = r.Prises->Des(p.Des, Adversaire[p.JrCrt]);
+            const int points = r.Prises->Score(p.Des, p.JrCrt, jIndefini);
             message = QString::asprintf(TexteCapture, n, Pluriel[n > 1], a, Pluriel[a > 1], points,
                                         Pluriel[points > 1]);
         }
-        if (p.SuiteCree(static_cast<TCoordonnee>(xPose), static_cast<TCoordonnee>(yPose))) {
+        if (r.Suite) {
             AfficheScore(p.JrCrt);
             AfficheCompteursSuite(p.JrCrt);
             message = Texte(TexteSuite) + message;
         }
         AfficheMessage(p.JrCrt, message, ebOK);
         AfficheGrille();
-        p.PhaseSuivante();
         break;
     }
 
     case edNonJoue:
-        p.PasseDe(NumDe);
+        assert(NumDe == p.DeCrt);
+        PasseTour(p);
         AfficheMessage(p.JrCrt, Texte(TexteImpossible), ebOK);
         AfficheCompteur(cDNJ, Adversaire[p.JrCrt]);
         AfficheScore(Adversaire[p.JrCrt]);
-        p.PhaseSuivante();
-        p.PhaseSuivante();
         break;
 
     default:
@@ -148,12 +149,13 @@ void TFormMain::ArreteDe() {
     TPartie& p = *Partie;
     // The timer stops first, so the face marked and placed is the face on screen.
     TimerDe->stop();
-    if (AfficheCasesJouables() == 0) {
+    const int cases = StoppeDe(p);
+    AfficheGrille();
+    if (cases == 0) {
         ActionDe(p.DeCrt, edNonJoue);
     } else {
         SetEtatBouton(ebIndefini);
         AfficheMessage(p.JrCrt, Texte(TextePlacez), ebIndefini);
-        p.PhaseSuivante();
     }
 }
 
@@ -181,15 +183,9 @@ void TFormMain::PaintBoxDRAJMouseDown(TPaintBox& sender, Qt::MouseButton, QPoint
 }
 
 void TFormMain::ChoisitDe(TNumDe NumDe) {
-    if (!Partie || NumDe == ndIndefini)
+    if (!Partie || !PrendDe(*Partie, NumDe))
         return;
     TPartie& p = *Partie;
-    const TDe& de = *p.Des[NumDe];
-    if (p.FMode != mjMaster || p.PhCrt != phLanceDes || de.Jr != p.JrCrt || de.Etat != edEnAttente)
-        return;
-    p.DeCrt = NumDe;
-    p.Des[NumDe]->Etat = edLance;
-    p.PhCrt = phPoseDe;
     PaintBoxDe->update();
     AfficheCompteur(cDRAJ, p.JrCrt);
     if (AfficheCasesJouables() == 0)

@@ -33,14 +33,14 @@ TEST_F(FichierOptions, FirstCloseAfterACleanStartWritesTheDefaults) {
     EXPECT_EQ(Options.Couleur[jGauche], cBleu);
     EXPECT_EQ(Options.Couleur[jDroite], cRouge);
     EXPECT_FALSE(Options.Automate[jGauche] || Options.Automate[jDroite] || Options.Master);
-    EXPECT_TRUE(Options.Poses && Options.Scores);
+    EXPECT_TRUE(Options.Poses && Options.Scores && Options.DernierDe);
     EXPECT_EQ(Options.NiveauAutomate, 2);
 
     std::string Erreur;
     ASSERT_TRUE(EcritFichierOptions(CheminFichierOptions(), Options, &Erreur)) << Erreur;
     EXPECT_EQ(LitTexte(Chemin),
               "[Options]\nCoulJrG=1\nTypeJrG=0\nCoulJrD=4\nTypeJrD=0\nMode=0\nNiveauAutomate=2\n"
-              "[Affichage]\nPoses=1\nScores=1\n");
+              "[Affichage]\nPoses=1\nScores=1\nDernierDe=1\n");
     LibereRepertoire();
 }
 
@@ -52,11 +52,12 @@ TEST_F(FichierOptions, EveryOptionSurvivesARestart) {
     Options.Master = true;
     Options.Poses = false;
     Options.Scores = true;
+    Options.DernierDe = false;
     Options.NiveauAutomate = 3;
     ASSERT_TRUE(EcritFichierOptions(Chemin, Options));
     EXPECT_EQ(LitTexte(Chemin),
               "[Options]\nCoulJrG=7\nTypeJrG=0\nCoulJrD=0\nTypeJrD=1\nMode=1\nNiveauAutomate=3\n"
-              "[Affichage]\nPoses=0\nScores=1\n");
+              "[Affichage]\nPoses=0\nScores=1\nDernierDe=0\n");
     EXPECT_EQ(LitFichierOptions(Chemin), Options);
 
     Options.Automate[jGauche] = true;
@@ -71,9 +72,11 @@ TEST_F(FichierOptions, HandEditedValues) {
     EXPECT_EQ(Lit("[Options]\nCoulJrG=bleu\nCoulJrD=\n").Couleur, CouleurDefaut);
     EXPECT_TRUE(Lit("[Options]\nMode=1\n").Master);
     EXPECT_TRUE(Lit("[Options]\nTypeJrG=2\n").Automate[jGauche]);
-    const TOptions Affichage = Lit("[Affichage]\nPoses=0\nScores=1\n");
+    const TOptions Affichage = Lit("[Affichage]\nPoses=0\nScores=1\nDernierDe=0\n");
     EXPECT_FALSE(Affichage.Poses);
     EXPECT_TRUE(Affichage.Scores);
+    EXPECT_FALSE(Affichage.DernierDe);
+    EXPECT_TRUE(Lit("[Affichage]\nDernierDe=oui\n").DernierDe) << "unreadable: the default";
     EXPECT_EQ(Lit("[options]\ncouljrd = 5\n").Couleur[jDroite], cJaune);
     EXPECT_EQ(Lit("[Affichage]\nCoulJrG=3\n").Couleur[jGauche], cBleu)
         << "a key of the wrong section is not read";
@@ -138,7 +141,8 @@ TEST_F(FichierOptions, EverythingElseInTheFileIsKeptByteForByte) {
                                 "Mode=1\r\n"
                                 "[Affichage]\r\n"
                                 "Poses=1\r\n"
-                                "Scores=1\r\n");
+                                "Scores=1\r\n"
+                                "DernierDe=1\r\n");
 }
 
 // Writes that fail must leave the old file whole and say which file could not be written.

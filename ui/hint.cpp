@@ -14,6 +14,7 @@ TIndice::~TIndice() {
 // A stale search may still post its answer; the generation tells it apart.
 void TIndice::Arrete() {
     ++generation_;
+    enCours_ = false;
     if (annule_)
         *annule_ = true;
     if (recherche_.joinable())
@@ -42,6 +43,7 @@ void TIndice::Demande() {
     const quint64 generation = ++generation_;
     annule_ = std::make_shared<std::atomic<bool>>(false);
     resultat_ = std::make_shared<TCoupAutomate>();
+    enCours_ = true;
     recherche_ = std::thread([this, etat, graine, generation, annule = annule_, resultat = resultat_] {
         *resultat = ChoisitCoup(etat, nvExpert, graine, *annule);
         if (!*annule)
@@ -51,9 +53,11 @@ void TIndice::Demande() {
 }
 
 void TIndice::Reponse(quint64 generation) {
-    if (generation != generation_ || !recherche_.joinable() || !Partie)
+    if (generation != generation_ || !enCours_ || !Partie)
         return;
-    recherche_.join();
+    enCours_ = false;
+    if (recherche_.joinable())
+        recherche_.join();
     const TCoupAutomate coup = *resultat_;
     if (coup.De == ndIndefini || Partie->TrCrt != tour_ || Partie->PhCrt != phase_ || Partie->DeCrt != deCrt_)
         return;
@@ -65,8 +69,6 @@ void TIndice::Reponse(quint64 generation) {
 }
 
 void TIndice::AttendLaReponse() {
-    if (recherche_.joinable()) {
-        recherche_.join();
+    if (enCours_)
         Reponse(generation_);
-    }
 }

@@ -25,7 +25,7 @@ public:
     // Drops the search under way and the hint shown; nothing of them is shown afterwards.
     void Annule();
 
-    bool Cherche() const { return recherche_.joinable() && !montre_; }
+    bool Cherche() const { return enCours_; }
     bool Montre() const { return montre_; }
     // The hinted die (mode Master, before a die is picked) and cell; -1 for a passed die.
     TNumDe De() const { return de_; }
@@ -49,6 +49,7 @@ private:
     TPhaseJeu phase_ = phIndefinie;
     TNumDe deCrt_ = ndIndefini;
 
+    bool enCours_ = false; // a search was asked and its answer not yet taken
     bool montre_ = false;
     TNumDe de_ = ndIndefini;
     int x_ = -1;

@@ -207,6 +207,8 @@ private:
     // A move of the die of the turn, now made: kept in the record, and what was left to replay
     // is dropped.
     void EnregistreCoup(int x, int y);
+    // Whether `coup` is a move a person chose, one that undo takes back to.
+    bool EstUnChoix(const TCoupJoue& coup) const;
     // One recorded move played again through the window's own steps, as the presses made it.
     void RejoueCoupAffiche(const TCoupJoue& coup);
     // A press, a key or a command: the hint shown or searched goes.

@@ -10,11 +10,17 @@
 
 #include <cassert>
 
+// A die passed in Blitz was no choice: its stop passed it. Taking it back would stop it on the
+// same face and pass it again, so a person's move to take back is a placement there.
+bool TFormMain::EstUnChoix(const TCoupJoue& coup) const {
+    return coup.Personne && (Partie->FMode == mjMaster || !coup.Passe());
+}
+
 bool TFormMain::PeutAnnuler() const {
     if (!Partie || Partie->PhCrt == phIndefinie)
         return false;
     for (std::size_t i = 0; i < coupsJoues_; ++i)
-        if (historique_[i].Personne)
+        if (EstUnChoix(historique_[i]))
             return true;
     return false;
 }
@@ -54,7 +60,7 @@ void TFormMain::MenuItemAnnulerClick() {
     if (!PeutAnnuler())
         return;
     std::size_t k = coupsJoues_ - 1;
-    while (!historique_[k].Personne)
+    while (!EstUnChoix(historique_[k]))
         --k;
     TPosition cible;
     cible.Coups = k;
@@ -73,8 +79,14 @@ void TFormMain::MenuItemRetablirClick() {
 }
 
 void TFormMain::EnregistreCoup(int x, int y) {
-    if (rejeu_ || !Partie)
+    if (!Partie)
         return;
+    // A move played again is the recorded one; it only counts again.
+    if (rejeu_) {
+        assert(coupsJoues_ < historique_.size());
+        ++coupsJoues_;
+        return;
+    }
     historique_.resize(coupsJoues_);
     historique_.push_back(CoupDuTour(*Partie, x, y, !Partie->Jr[Partie->JrCrt]->Automate));
     ++coupsJoues_;
@@ -106,7 +118,7 @@ void TFormMain::Rejoue(const TPosition& cible) {
         assert(rejoue);
         Partie->JoueurSuivant();
     }
-    coupsJoues_ = cible.Coups;
+    coupsJoues_ = muets;
     AfficheCompteurs(jIndefini);
     centralWidget()->update();
     AfficheTour();

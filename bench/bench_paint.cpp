@@ -2,6 +2,7 @@
 // rolls), the board, and the whole window. Run offscreen.
 #include "game/base.h"
 #include "ui/fonts.h"
+#include "ui/image_list.h"
 #include "ui/main_f.h"
 #include "ui/paint_box.h"
 
@@ -62,6 +63,17 @@ void WholeWindow(benchmark::State& state) {
     Rend(*Fenetre, state);
 }
 BENCHMARK(WholeWindow);
+
+// What a first paint pays for each image it is the first to draw at a size: the catalogue
+// decodes an image then, not at start-up.
+void FirstDrawOfAnImage(benchmark::State& state) {
+    int k = 0;
+    for (auto _ : state) {
+        const TImageList liste("Essai", {160, 160}, {QString(":/assets/FondsDé/FondDé_%1.png").arg(k++ % 8)});
+        benchmark::DoNotOptimize(liste.Scaled(0, {64, 64}).constBits());
+    }
+}
+BENCHMARK(FirstDrawOfAnImage);
 
 } // namespace
 

@@ -122,7 +122,7 @@ std::string MessageErreur(const std::string& NomFichier, const std::string& Rais
 }
 
 std::string RaisonSysteme(int Code) {
-    return std::generic_category().message(Code);
+    return RaisonEnFrancais(Code);
 }
 
 std::FILE* CreeNouveauFichier(const fs::path& Chemin) {
@@ -352,12 +352,47 @@ bool TIniFile::Save(std::string* Erreur) {
         if (Code) {
             std::error_code Ignore;
             fs::remove(Provisoire, Ignore);
-            return Echec(Code.message());
+            return Echec(RaisonSysteme(Code.value()));
         }
         SynchroniseDossier(Cible.parent_path());
         FModifie = false;
         return true;
-    } catch (const std::exception& e) {
-        return Echec(e.what());
+    } catch (const std::filesystem::filesystem_error& e) {
+        return Echec(RaisonSysteme(e.code().value()));
+    } catch (const std::exception&) {
+        return Echec(RaisonInattendue);
+    }
+}
+
+// The system's own text would follow its language, which is often not the user's; these are
+// the causes a person can act on, and the code for the rest.
+std::string RaisonEnFrancais(int CodeErreur) {
+    switch (CodeErreur) {
+    case EACCES:
+    case EPERM:
+        return "l'accès est refusé";
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return "le disque est plein";
+    case EFBIG:
+        return "le fichier dépasse la taille permise";
+    case EROFS:
+        return "le disque est en lecture seule";
+    case ENOENT:
+        return "le dossier n'existe pas";
+    case ENOTDIR:
+        return "un élément du chemin n'est pas un dossier";
+    case EISDIR:
+        return "un dossier porte déjà ce nom";
+    case ENAMETOOLONG:
+        return "le chemin est trop long";
+    case EEXIST:
+        return "aucun fichier provisoire n'a pu être créé";
+    case EIO:
+        return "le disque ne répond pas correctement";
+    default:
+        return "erreur du système n° " + std::to_string(CodeErreur);
     }
 }

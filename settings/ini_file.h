@@ -68,3 +68,10 @@ private:
     std::string FErreurLecture; // why an existing file could not be read; empty when it could
     bool FModifie = false;
 };
+
+// Why a file operation failed, in French whatever the system's language: the user reads it in
+// the message of a failed save. `CodeErreur` is an errno value.
+std::string RaisonEnFrancais(int CodeErreur);
+
+// The reason given when something other than the system refused the save.
+inline constexpr const char* RaisonInattendue = "une erreur inattendue s'est produite";

@@ -34,6 +34,7 @@ TOptions LitFichierOptions(const std::string& Chemin) {
         Options.Master = Fichier.ReadBool(SectionOptions, "Mode", false);
         Options.Poses = Fichier.ReadBool(SectionAffichage, "Poses", true);
         Options.Scores = Fichier.ReadBool(SectionAffichage, "Scores", true);
+        Options.DernierDe = Fichier.ReadBool(SectionAffichage, "DernierDe", true);
         const int Niveau = Fichier.ReadInteger(SectionOptions, "NiveauAutomate", NiveauAutomateDefaut);
         Options.NiveauAutomate = Niveau >= 0 && Niveau < NbNiveauxAutomate ? Niveau : NiveauAutomateDefaut;
     } catch (const std::exception&) {
@@ -53,12 +54,13 @@ bool EcritFichierOptions(const std::string& Chemin, const TOptions& Options, std
         Fichier.WriteBool(SectionOptions, "Mode", Options.Master);
         Fichier.WriteBool(SectionAffichage, "Poses", Options.Poses);
         Fichier.WriteBool(SectionAffichage, "Scores", Options.Scores);
+        Fichier.WriteBool(SectionAffichage, "DernierDe", Options.DernierDe);
         Fichier.WriteInteger(SectionOptions, "NiveauAutomate", Options.NiveauAutomate);
         return Fichier.Save(Erreur);
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         if (Erreur)
             *Erreur = "Les réglages n'ont pas pu être enregistrés dans le fichier « " + Chemin +
-                      " » : " + e.what() + ".";
+                      " » : " + RaisonInattendue + ".";
         return false;
     }
 }

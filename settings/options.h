@@ -23,6 +23,7 @@ struct TOptions {
     bool Master = false;                               // the mode of the next game
     bool Poses = true;                                 // show the playable cells
     bool Scores = true;                                // show the capture scores on them
+    bool DernierDe = true;                             // mark the cell of the last die placed
     int NiveauAutomate = NiveauAutomateDefaut;         // 0 to NbNiveauxAutomate - 1
 
     bool operator==(const TOptions&) const = default;

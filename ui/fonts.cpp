@@ -3,9 +3,12 @@
 #include "ui/image_list.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -14,6 +17,17 @@ const QString FichierPoliceFenetre = QStringLiteral(":/assets/fonts/RobotoConden
 const QString FamilleAttendue = QStringLiteral("Roboto Condensed");
 // Used only if the embedded face could not be registered: narrow faces Debian installs widely.
 const QStringList FamillesDeSecours{QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
+
+// Impact's line, ascent plus descent, in ems.
+constexpr double LigneImpact = (2066.0 + 432.0) / 2048.0;
+
+QFont PoliceAuPixel(int pixelSize) {
+    QFont font;
+    font.setFamilies(QStringList{FamillePoliceFenetre()} + FamillesDeSecours);
+    font.setPixelSize(std::max(1, pixelSize));
+    font.setWeight(QFont::Bold);
+    return font;
+}
 
 QString& FamilleEnregistree() {
     static QString family;
@@ -39,10 +53,18 @@ QString FamillePoliceFenetre() {
     return FamilleEnregistree().isEmpty() ? FamilleAttendue : FamilleEnregistree();
 }
 
-QFont PoliceFenetre(int pixelHeight) {
-    QFont font;
-    font.setFamilies(QStringList{FamillePoliceFenetre()} + FamillesDeSecours);
-    font.setPixelSize(std::max(1, pixelHeight));
-    font.setWeight(QFont::Bold);
-    return font;
+// Measured once per size: the window asks for three sizes, many times over.
+QFont PoliceFenetre(int impactPx) {
+    static std::map<int, QFont> polices;
+    impactPx = std::max(1, impactPx);
+    if (const auto trouvee = polices.find(impactPx); trouvee != polices.end())
+        return trouvee->second;
+    const int ligne = static_cast<int>(std::lround(impactPx * LigneImpact));
+    int taille = impactPx;
+    while (taille > 1 && QFontMetrics(PoliceAuPixel(taille)).height() > ligne)
+        --taille;
+    // Before the application exists no face is known yet: measure again later.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return PoliceAuPixel(taille);
+    return polices.emplace(impactPx, PoliceAuPixel(taille)).first->second;
 }

@@ -12,6 +12,7 @@ void EnregistrePolices();
 // The family standing in for Impact, as registered.
 QString FamillePoliceFenetre();
 
-// The window font at a character height (em size) of `pixelHeight` pixels; the window uses 19,
-// 24 and 12.
-QFont PoliceFenetre(int pixelHeight);
+// The window font as the layout names it, Impact at `impactPx` pixels (the window uses 19, 24
+// and 12): the stand-in drawn at the largest size whose line is no taller than Impact's at
+// that size (23 pixels at 19), so that every text keeps the room the layout gives it.
+QFont PoliceFenetre(int impactPx);

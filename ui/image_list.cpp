@@ -43,12 +43,7 @@ void InitialiseRessources() {
 }
 
 TImageList::TImageList(const QString& name, QSize size, const QStringList& paths)
-    : name_(name), size_(size), paths_(paths) {
-    images_.reserve(paths_.size());
-    for (const QString& path : paths_) {
-        images_.push_back(QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    }
-}
+    : name_(name), size_(size), paths_(paths) {}
 
 int TImageList::Count() const {
     return int(paths_.size());
@@ -75,7 +70,7 @@ const QImage& TImageList::Scaled(int index, QSize size) const {
     if (const auto found = scaled_.find(key); found != scaled_.end()) {
         return found->second;
     }
-    const QImage& original = images_[index];
+    const QImage original = QImage(paths_[index]).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage scaled = original.size() == size || original.isNull()
                         ? original
                         : original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

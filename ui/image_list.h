@@ -1,6 +1,8 @@
 // The eight image lists over the embedded catalogue. Each list maps its indexes to images
-// of the catalogue, renders them at its own size, and keeps scaled copies at the sizes
-// they are drawn at, so painting never rescales a 160-pixel image twice.
+// of the catalogue and keeps copies at the sizes they are drawn at, so painting never
+// rescales a 160-pixel image twice. An image is decoded only when first drawn at a new size,
+// and its original is not kept: the window draws a few images at a handful of sizes, and the
+// whole catalogue decoded up front would slow the start and hold megabytes for nothing.
 #pragma once
 
 #include <QImage>
@@ -38,7 +40,6 @@ private:
     QString name_;
     QSize size_;
     QStringList paths_;
-    QList<QImage> images_; // the originals, at the size they were drawn at
     mutable std::unordered_map<quint64, QImage> scaled_;
 };
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "game/base.h"
+#include "game/record.h"
 #include "settings/colours.h"
 #include "settings/options.h"
 #include "ui/paint_box.h"
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -54,6 +56,8 @@ inline constexpr const char* TexteEgalite = "Partie terminée\rVous êtes à ég
 // Splits off the first line of `reste` (up to the first carriage return) and returns it.
 QString ExtraitLigne(QString& reste);
 
+class TIndice;
+
 class TFormMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -85,6 +89,29 @@ public:
     void ChoisitDe(TNumDe NumDe);   // mode Master: the player picks one of his waiting dice
     void ChoisitCase(int x, int y); // the die goes on (x, y) if it is marked
     void PasseAuTourSuivant();      // OK: the next turn, or the verdict after the last
+
+    // Taking moves back and playing them again (main_f_history.cpp).
+    bool PeutAnnuler() const;
+    bool PeutRetablir() const;
+    void MenuItemAnnulerClick();
+    void MenuItemRetablirClick();
+    // The moves of the game so far, in order; those past NbCoupsJoues were taken back.
+    const std::vector<TCoupJoue>& Historique() const { return historique_; }
+    std::size_t NbCoupsJoues() const { return coupsJoues_; }
+
+    // The hint (main_f_hint.cpp): asked, shown, and greyed when no person is to act.
+    void MenuItemIndiceClick();
+    bool IndiceDisponible() const;
+    void AfficheIndice();
+    // The commands that depend on the moment of the game, greyed or not accordingly.
+    void MetAJourCommandes();
+
+    // The keyboard's cell cursor on the board; shown from the first arrow press.
+    bool CurseurVisible = false;
+    int xCurseur = 0;
+    int yCurseur = 0;
+    // The die placed last, by either player, or ndIndefini before the first placement.
+    TNumDe DernierDePose() const;
 
     // Handlers, public so that tests and the dialog reach them as the events do.
     void MenuItemPartieNouvelleClick();
@@ -123,15 +150,21 @@ public:
     QAction* MenuItemModeMaster = nullptr;
     QAction* MenuItemAffichageCasesJouables = nullptr;
     QAction* MenuItemAffichageScoresCaptures = nullptr;
+    QAction* MenuItemAffichageDernierDe = nullptr;
+    QAction* MenuItemIndice = nullptr;
+    QAction* MenuItemAnnuler = nullptr;
+    QAction* MenuItemRetablir = nullptr;
     QAction* MenuItemAide = nullptr;
     QAction* MenuItemAPropos = nullptr;
 
     const TCatalogue& Images;
     TJoueurAutomate* Automate = nullptr; // plays the turns of a computer player
+    TIndice* Indice = nullptr;           // the hint asked for the person to move
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreeComposants();
@@ -159,6 +192,32 @@ private:
     QLabel* Etiquette(const QString& nom) const;
     // Stops the roll, clears the marks and the suite stars of an abandoned game.
     void AbandonneTour();
+
+    // Where the game was when a move was taken back, to come back to it.
+    enum TMoment : std::uint8_t { mResultat, mVerdict, mDeLance, mDeArrete, mDePris };
+    struct TPosition {
+        std::size_t Coups = 0; // moves in effect
+        TMoment Moment = mDeLance;
+        std::uint8_t Face = 0;  // mDeArrete: the face the die stopped on
+        TNumDe De = ndIndefini; // mDePris: the die picked
+    };
+    TPosition PositionActuelle() const;
+    // Plays the recorded game again from a new game up to `position`, and shows it as it was.
+    void Rejoue(const TPosition& position);
+    // A move of the die of the turn, now made: kept in the record, and what was left to replay
+    // is dropped.
+    void EnregistreCoup(int x, int y);
+    // Whether `coup` is a move a person chose, one that undo takes back to.
+    bool EstUnChoix(const TCoupJoue& coup) const;
+    // One recorded move played again through the window's own steps, as the presses made it.
+    void RejoueCoupAffiche(const TCoupJoue& coup);
+    // A press, a key or a command: the hint shown or searched goes.
+    void OteIndice();
+
+    std::vector<TCoupJoue> historique_;
+    std::size_t coupsJoues_ = 0;
+    std::vector<TPosition> retablir_; // the positions before each undo, the last on top
+    bool rejeu_ = false;              // moves played again are not recorded anew
 };
 
 // The player digit of a composed name ("PaintBox1DC" -> jGauche), jIndefini for none.

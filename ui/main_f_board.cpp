@@ -6,12 +6,34 @@
 #include "ui/image_list.h"
 #include "ui/picture.h"
 
+#include "ui/hint.h"
+
 #include <QAction>
 #include <QPainter>
+
+#include <functional>
 
 namespace {
 
 constexpr int MargeCase = 2; // half of the black line between two cells
+// The marks drawn over the cells: white over a black edge, seen on every colour of die and
+// mark, and each of its own shape, so none is taken for a suite ring, a playable mark or a star.
+constexpr int RayonDernierDe = 5;    // a dot in the corner of the die placed last
+constexpr int DecalageDernierDe = 9; // its centre, from the cell's bottom-right corner
+constexpr int EpaisseurIndice = 4;   // a ring around the cell of the hinted move
+constexpr int RetraitIndice = 7;
+constexpr int EpaisseurCurseur = 3; // a square frame on the keyboard's cell
+const QColor Trait{Qt::white};
+const QColor Bord{Qt::black};
+
+// A white line of `epaisseur` pixels over a black one two pixels wider.
+void Contour(QPainter& painter, int epaisseur, const std::function<void()>& trace) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Bord, epaisseur + 2));
+    trace();
+    painter.setPen(QPen(Trait, epaisseur));
+    trace();
+}
 constexpr int FondGris = cGris;
 constexpr int FondNoir = cNoir;
 
@@ -58,6 +80,28 @@ void TFormMain::PaintBoxGrillePaint(TPaintBox& sender, QPainter& painter) {
                 TexteOpaque(painter, coin, texte, Couleur(couleurCrt), Rgb(CouleurTexteSur(couleurCrt)));
             }
         }
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (MenuItemAffichageDernierDe->isChecked())
+        if (const TNumDe d = DernierDePose(); d != ndIndefini) {
+            const QPoint centre((p.Des[d]->x + 1) * t - DecalageDernierDe,
+                                (p.Des[d]->y + 1) * t - DecalageDernierDe);
+            painter.setPen(QPen(Bord, 2));
+            painter.setBrush(Trait);
+            painter.drawEllipse(centre, RayonDernierDe, RayonDernierDe);
+        }
+    if (Indice->Montre() && DansGrille(Indice->x(), Indice->y())) {
+        const QRect r(Indice->x() * t, Indice->y() * t, t, t);
+        Contour(painter, EpaisseurIndice, [&] {
+            painter.drawEllipse(r.adjusted(RetraitIndice, RetraitIndice, -RetraitIndice, -RetraitIndice));
+        });
+    }
+    painter.restore();
+    if (CurseurVisible) {
+        const QRect r(xCurseur * t + 1, yCurseur * t + 1, t - 3, t - 3);
+        Contour(painter, EpaisseurCurseur, [&] { painter.drawRect(r.adjusted(1, 1, -1, -1)); });
+    }
 }
 
 void TFormMain::PaintBoxDePaint(TPaintBox& sender, QPainter& painter) {

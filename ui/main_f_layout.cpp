@@ -5,6 +5,7 @@
 #include "ai/automate.h"
 #include "ui/automaton_player.h"
 #include "ui/fonts.h"
+#include "ui/hint.h"
 #include "ui/image_list.h"
 
 #include <QAction>
@@ -80,10 +81,12 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), Images(Catalogue())
     // A fixed window: system menu, minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(PoliceFenetre(PoliceFenetrePx));
     CreeComposants();
     CreeMenus();
     Automate = new TJoueurAutomate(*this);
+    Indice = new TIndice(*this);
+    // The keyboard plays too: the window takes the keys that no menu shortcut takes.
+    setFocusPolicy(Qt::StrongFocus);
     // The window takes exactly the client area and the menu bar, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
@@ -95,6 +98,8 @@ void TFormMain::CreeComposants() {
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
     client->setFixedSize(LargeurClient, HauteurClient);
+    // The game's lettering is for the client area; the menus keep the desktop's own font.
+    client->setFont(PoliceFenetre(PoliceFenetrePx));
     client->setAutoFillBackground(true);
     QPalette palette = client->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -150,7 +155,7 @@ void TFormMain::CreeComposants() {
     for (const auto& c : Zones)
         cree(c);
     for (const auto& e : Etiquettes)
-        CreeLabel(client, e.Nom, QRect(e.Left, e.Top, LargeurEtiquette, HauteurEtiquette), font(),
+        CreeLabel(client, e.Nom, QRect(e.Left, e.Top, LargeurEtiquette, HauteurEtiquette), client->font(),
                   QString::fromUtf8(e.Titre));
     for (const auto& c : ZonesHaut)
         cree(c);
@@ -189,6 +194,14 @@ void TFormMain::CreeMenus() {
     QMenu* partie = menu("MenuItemPartie", "&Partie");
     MenuItemPartieNouvelle = item(partie, "MenuItemPartieNouvelle", "&Nouvelle", QKeySequence("Ctrl+N"));
     connect(MenuItemPartieNouvelle, &QAction::triggered, this, &TFormMain::MenuItemPartieNouvelleClick);
+    partie->addSeparator()->setObjectName("MenuItemSeparatorPartie1");
+    MenuItemAnnuler = item(partie, "MenuItemAnnuler", "&Annuler le coup", QKeySequence("Ctrl+Z"));
+    connect(MenuItemAnnuler, &QAction::triggered, this, &TFormMain::MenuItemAnnulerClick);
+    MenuItemRetablir = item(partie, "MenuItemRetablir", "&Rétablir le coup", QKeySequence("Ctrl+Shift+Z"));
+    connect(MenuItemRetablir, &QAction::triggered, this, &TFormMain::MenuItemRetablirClick);
+    partie->addSeparator()->setObjectName("MenuItemSeparatorPartie2");
+    MenuItemIndice = item(partie, "MenuItemIndice", "&Indice", QKeySequence("H"));
+    connect(MenuItemIndice, &QAction::triggered, this, &TFormMain::MenuItemIndiceClick);
 
     QMenu* options = menu("MenuItemOptions", "&Options");
     MenuItemJoueurs = item(options, "MenuItemJoueurs", "&Joueurs...", QKeySequence("Ctrl+J"));
@@ -228,6 +241,11 @@ void TFormMain::CreeMenus() {
         a->setChecked(true);
         connect(a, &QAction::triggered, this, [this, a] { MenuItemAffichageCasesClick(a); });
     }
+    MenuItemAffichageDernierDe =
+        item(affichage, "MenuItemAffichageDernierDe", "Dernier dé &posé", QKeySequence("Ctrl+Shift+D"));
+    MenuItemAffichageDernierDe->setCheckable(true);
+    MenuItemAffichageDernierDe->setChecked(true);
+    connect(MenuItemAffichageDernierDe, &QAction::triggered, this, [this] { AfficheGrille(); });
 
     QMenu* info = menu("MenuItemInfo", "&?");
     MenuItemAide = item(info, "MenuItemAide", "&Règle du jeu et utilisation", QKeySequence(Qt::Key_F1));
@@ -243,6 +261,8 @@ TEtatBouton TFormMain::EtatBouton() const {
 void TFormMain::SetEtatBouton(TEtatBouton etat) {
     PaintBoxAction->Tag = etat;
     PaintBoxAction->update();
+    // Every step of a turn sets the button: the commands follow the moment of the game here.
+    MetAJourCommandes();
 }
 
 // The capture scores are shown on playable cells only, so that option is available only

@@ -2,6 +2,7 @@
 #include "ui/main_f.h"
 
 #include "ui/automaton_player.h"
+#include "ui/hint.h"
 #include "ui/joueurs_f.h"
 
 #include <QAction>
@@ -12,13 +13,13 @@
 
 void TFormMain::FormCreate() {
     LitOptions();
-    // A program without version data reports it and goes on with empty version strings;
-    // the players' colours are then left as the window was created.
+    MetAJourCommandes();
+    // A program without version data reports it and goes on with empty version strings, its
+    // players' texts coloured all the same.
     try {
         LitVersion();
     } catch (const std::exception& e) {
         QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
-        return;
     }
     ColoreTexteJoueurs();
 }
@@ -47,6 +48,7 @@ void TFormMain::FormClose() {
 
 void TFormMain::AbandonneTour() {
     Automate->Annule();
+    Indice->Annule();
     TimerDe->stop();
     for (const char* nom : {"Timer1SM", "Timer1SP", "Timer2SM", "Timer2SP"}) {
         TTimer* timer = Minuteur(nom);
@@ -61,6 +63,9 @@ void TFormMain::MenuItemPartieNouvelleClick() {
     if (!Partie)
         return;
     AbandonneTour();
+    historique_.clear();
+    coupsJoues_ = 0;
+    retablir_.clear();
     Partie->Nouvelle(MenuItemModeMaster->isChecked() ? mjMaster : mjBlitz);
     AfficheCompteurs(jIndefini);
     centralWidget()->update();
@@ -73,9 +78,11 @@ void TFormMain::MenuItemPartieNouvelleClick() {
 // changed there takes effect when it closes.
 void TFormMain::MenuItemJoueursClick() {
     Automate->Annule();
+    OteIndice();
     {
         TFormJoueurs FormJoueurs(*this);
         FormJoueurs.exec();
     }
+    MetAJourCommandes();
     Automate->Reprend();
 }

@@ -17,6 +17,7 @@ void TFormMain::LitOptions() {
     (o.Master ? MenuItemModeMaster : MenuItemModeBlitz)->setChecked(true);
     MenuItemAffichageCasesJouables->setChecked(o.Poses);
     MenuItemAffichageScoresCaptures->setChecked(o.Scores);
+    MenuItemAffichageDernierDe->setChecked(o.DernierDe);
     NiveauAutomate = o.NiveauAutomate;
     MenuItemNiveau[NiveauAutomate]->setChecked(true);
 }
@@ -32,6 +33,7 @@ void TFormMain::EcritOptions() {
     o.Master = MenuItemModeMaster->isChecked();
     o.Poses = MenuItemAffichageCasesJouables->isChecked();
     o.Scores = MenuItemAffichageScoresCaptures->isChecked();
+    o.DernierDe = MenuItemAffichageDernierDe->isChecked();
     o.NiveauAutomate = NiveauAutomate;
     std::string erreur;
     if (!EcritFichierOptions(CheminFichierOptions(), o, &erreur))

@@ -3,6 +3,7 @@
 #include "ui/main_f.h"
 
 #include "ui/drawing.h"
+#include "ui/hint.h"
 #include "ui/image_list.h"
 #include "ui/picture.h"
 
@@ -98,6 +99,14 @@ void TFormMain::PaintBoxDesPaint(TPaintBox& sender, QPainter& painter) {
             image.Draw(Images.VirtualImageListFde, CouleurJoueur[d.Jr]);
             image.Draw(Images.VirtualImageListDes, d.FFace - 1);
             image.CopyTo(painter, place);
+            // The die that the hint would pick, framed in its panel.
+            if (c == cDRAJ && Indice->Montre() && Indice->De() == k && p.PhCrt == phLanceDes) {
+                painter.setBrush(Qt::NoBrush);
+                painter.setPen(QPen(Qt::black, 3));
+                painter.drawRect(place.adjusted(1, 1, -1, -1));
+                painter.setPen(QPen(Qt::white, 1));
+                painter.drawRect(place.adjusted(1, 1, -1, -1));
+            }
             ++n;
         }
 }

@@ -4,6 +4,7 @@
 
 #include "game/turn.h"
 #include "ui/automaton_player.h"
+#include "ui/hint.h"
 #include "ui/random_face.h"
 
 #include <cassert>
@@ -48,6 +49,7 @@ void TFormMain::ActionDe([[maybe_unused]] TNumDe NumDe, TEtatDe Etat) {
 
     case edPose: {
         assert(NumDe == p.DeCrt);
+        EnregistreCoup(xPose, yPose);
         const TResultatPose r = PlaceDe(p, static_cast<TCoordonnee>(xPose), static_cast<TCoordonnee>(yPose));
         QString message = Texte(TexteAucunPoint);
         if (r.Capture) {
@@ -72,6 +74,7 @@ void TFormMain::ActionDe([[maybe_unused]] TNumDe NumDe, TEtatDe Etat) {
 
     case edNonJoue:
         assert(NumDe == p.DeCrt);
+        EnregistreCoup(-1, -1);
         PasseTour(p);
         AfficheMessage(p.JrCrt, Texte(TexteImpossible), ebOK);
         AfficheCompteur(cDNJ, Adversaire[p.JrCrt]);
@@ -114,6 +117,7 @@ void TFormMain::TimerDeTimer() {
 }
 
 void TFormMain::PaintBoxActionClick(TPaintBox& sender) {
+    OteIndice();
     if (!Partie)
         return;
     switch (sender.Tag) {
@@ -163,6 +167,7 @@ void TFormMain::ArreteDe() {
 // the imposed die unplayed and shift every later draw, so the panel takes presses in mode
 // Master only.
 void TFormMain::PaintBoxDRAJMouseDown(TPaintBox& sender, Qt::MouseButton, QPoint pos) {
+    OteIndice();
     if (!Partie || Automate->JoueLeTour())
         return;
     const TPartie& p = *Partie;
@@ -195,6 +200,7 @@ void TFormMain::ChoisitDe(TNumDe NumDe) {
 }
 
 void TFormMain::PaintBoxGrilleMouseDown(TPaintBox& sender, Qt::MouseButton button, QPoint pos) {
+    OteIndice();
     if (!Partie || button != Qt::LeftButton || Automate->JoueLeTour())
         return;
     const int t = std::min(sender.width() / TailleGrille, sender.height() / TailleGrille);

@@ -33,6 +33,15 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
         OnClick(*this);
 }
 
+// The second press of a double-click is a press like any other, but never the start of a
+// second click: a quick double-click on a button must not also press the button that the
+// first click brought up in its place.
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    clicEnCours_ = false;
+    if (OnMouseDown)
+        OnMouseDown(*this, event->button(), event->position().toPoint());
+}
+
 TTimer::TTimer(QObject* parent, const QString& name, int intervalMs) : QTimer(parent) {
     setObjectName(name);
     setInterval(intervalMs);

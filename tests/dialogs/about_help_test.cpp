@@ -98,4 +98,16 @@ TEST_F(NoVersionTest, StartUpReportsTheMissingVersionAndTheWindowStillComesUp) {
     EXPECT_TRUE(Fenetre->isVisible());
     EXPECT_TRUE(Fenetre->stVersion.isEmpty());
     EXPECT_TRUE(Fenetre->TexteAPropos().startsWith("Dorvane  version "));
+    // The players' texts take their colours all the same, not the white they were created in.
+    for (const auto& [j, chiffre] : {std::pair{jGauche, "1"}, std::pair{jDroite, "2"}}) {
+        const QColor attendue(static_cast<QRgb>(ValeurCouleur[CouleurJoueur[j]]));
+        ASSERT_NE(attendue, QColor(Qt::white));
+        for (const char* suffixe : {"DRAJ", "DC", "DNJ"}) {
+            const auto* label = Fenetre->findChild<QLabel*>(QString("Label%1%2").arg(chiffre, suffixe));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), attendue) << chiffre << suffixe;
+        }
+        EXPECT_EQ(Fenetre->findChild<TPaintBox*>(QString("PaintBox%1Msg").arg(chiffre))->CouleurTexte,
+                  attendue);
+    }
 }

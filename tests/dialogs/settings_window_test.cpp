@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         contenu = "; "
                   "kept\n[Options]\nCoulJrG=0x2\nTypeJrD=1\nMode=1\nNiveauAutomate=3\n[Affichage]\nPoses="
-                  "0\nScores=1\n";
+                  "0\nScores=1\nDernierDe=0\n";
         SettingsFenetreTest::SetUp();
     }
 };
@@ -45,10 +45,11 @@ TEST_F(SettingsFenetreTest, FirstCloseWritesTheDefaults) {
     EXPECT_EQ(CouleurJoueur[jDroite], cRouge);
     EXPECT_TRUE(Fenetre->MenuItemModeBlitz->isChecked());
     EXPECT_TRUE(Fenetre->MenuItemNiveau[2]->isChecked());
+    EXPECT_TRUE(Fenetre->MenuItemAffichageDernierDe->isChecked());
     Fenetre->close();
     EXPECT_EQ(Lis(Fichier()),
               "[Options]\nCoulJrG=1\nTypeJrG=0\nCoulJrD=4\nTypeJrD=0\nMode=0\nNiveauAutomate=2\n"
-              "[Affichage]\nPoses=1\nScores=1\n");
+              "[Affichage]\nPoses=1\nScores=1\nDernierDe=1\n");
 }
 
 TEST_F(SettingsFromFileTest, FileChoicesAreInForceAndSurviveTheNextClose) {
@@ -61,6 +62,7 @@ TEST_F(SettingsFromFileTest, FileChoicesAreInForceAndSurviveTheNextClose) {
     // Loaded as it stands: the second option stays ticked and available.
     EXPECT_TRUE(Fenetre->MenuItemAffichageScoresCaptures->isChecked());
     EXPECT_TRUE(Fenetre->MenuItemAffichageScoresCaptures->isEnabled());
+    EXPECT_FALSE(Fenetre->MenuItemAffichageDernierDe->isChecked());
 
     Fenetre->MenuItemNiveau[0]->trigger();
     Fenetre->close();
@@ -70,6 +72,7 @@ TEST_F(SettingsFromFileTest, FileChoicesAreInForceAndSurviveTheNextClose) {
     EXPECT_TRUE(ecrit.contains("Mode=1\n"));
     EXPECT_TRUE(ecrit.contains("NiveauAutomate=0\n"));
     EXPECT_TRUE(ecrit.contains("Poses=0\n"));
+    EXPECT_TRUE(ecrit.contains("DernierDe=0\n"));
 }
 
 // The new game then starts in the mode the file chose.

@@ -2,15 +2,21 @@
 #include "ui/fonts.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QRawFont>
 
 #include <gtest/gtest.h>
 
-TEST(WindowFont, IsTheEmbeddedBoldCondensedFace) {
+// Impact's line at each size the window uses: the layout was drawn for these.
+TEST(WindowFont, IsTheEmbeddedBoldCondensedFaceWithImpactsLineHeight) {
     EXPECT_EQ(FamillePoliceFenetre(), "Roboto Condensed");
-    for (int height : {12, 19, 24}) {
-        const QFont font = PoliceFenetre(height);
-        EXPECT_EQ(font.pixelSize(), height);
+    for (const auto& [impact, ligne] : {std::pair{12, 15}, std::pair{19, 23}, std::pair{24, 29}}) {
+        const QFont font = PoliceFenetre(impact);
+        EXPECT_EQ(QFontMetrics(font).height(), ligne) << impact;
+        // The largest such size: one pixel more would make the line taller.
+        QFont plus = font;
+        plus.setPixelSize(font.pixelSize() + 1);
+        EXPECT_GT(QFontMetrics(plus).height(), ligne) << impact;
         const QFontInfo info(font);
         EXPECT_EQ(info.family(), "Roboto Condensed");
         EXPECT_TRUE(info.bold());

@@ -1,14 +1,17 @@
 #include "settings/data_folder.h"
+#include "settings/ini_file.h"
 #include "settings/options.h"
 #include "tests/settings/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -30,14 +33,14 @@ TEST_F(FichierOptions, FirstCloseAfterACleanStartWritesTheDefaults) {
     EXPECT_EQ(Options.Couleur[jGauche], cBleu);
     EXPECT_EQ(Options.Couleur[jDroite], cRouge);
     EXPECT_FALSE(Options.Automate[jGauche] || Options.Automate[jDroite] || Options.Master);
-    EXPECT_TRUE(Options.Poses && Options.Scores);
+    EXPECT_TRUE(Options.Poses && Options.Scores && Options.DernierDe);
     EXPECT_EQ(Options.NiveauAutomate, 2);
 
     std::string Erreur;
     ASSERT_TRUE(EcritFichierOptions(CheminFichierOptions(), Options, &Erreur)) << Erreur;
     EXPECT_EQ(LitTexte(Chemin),
               "[Options]\nCoulJrG=1\nTypeJrG=0\nCoulJrD=4\nTypeJrD=0\nMode=0\nNiveauAutomate=2\n"
-              "[Affichage]\nPoses=1\nScores=1\n");
+              "[Affichage]\nPoses=1\nScores=1\nDernierDe=1\n");
     LibereRepertoire();
 }
 
@@ -49,11 +52,12 @@ TEST_F(FichierOptions, EveryOptionSurvivesARestart) {
     Options.Master = true;
     Options.Poses = false;
     Options.Scores = true;
+    Options.DernierDe = false;
     Options.NiveauAutomate = 3;
     ASSERT_TRUE(EcritFichierOptions(Chemin, Options));
     EXPECT_EQ(LitTexte(Chemin),
               "[Options]\nCoulJrG=7\nTypeJrG=0\nCoulJrD=0\nTypeJrD=1\nMode=1\nNiveauAutomate=3\n"
-              "[Affichage]\nPoses=0\nScores=1\n");
+              "[Affichage]\nPoses=0\nScores=1\nDernierDe=0\n");
     EXPECT_EQ(LitFichierOptions(Chemin), Options);
 
     Options.Automate[jGauche] = true;
@@ -68,9 +72,11 @@ TEST_F(FichierOptions, HandEditedValues) {
     EXPECT_EQ(Lit("[Options]\nCoulJrG=bleu\nCoulJrD=\n").Couleur, CouleurDefaut);
     EXPECT_TRUE(Lit("[Options]\nMode=1\n").Master);
     EXPECT_TRUE(Lit("[Options]\nTypeJrG=2\n").Automate[jGauche]);
-    const TOptions Affichage = Lit("[Affichage]\nPoses=0\nScores=1\n");
+    const TOptions Affichage = Lit("[Affichage]\nPoses=0\nScores=1\nDernierDe=0\n");
     EXPECT_FALSE(Affichage.Poses);
     EXPECT_TRUE(Affichage.Scores);
+    EXPECT_FALSE(Affichage.DernierDe);
+    EXPECT_TRUE(Lit("[Affichage]\nDernierDe=oui\n").DernierDe) << "unreadable: the default";
     EXPECT_EQ(Lit("[options]\ncouljrd = 5\n").Couleur[jDroite], cJaune);
     EXPECT_EQ(Lit("[Affichage]\nCoulJrG=3\n").Couleur[jGauche], cBleu)
         << "a key of the wrong section is not read";
@@ -135,7 +141,8 @@ TEST_F(FichierOptions, EverythingElseInTheFileIsKeptByteForByte) {
                                 "Mode=1\r\n"
                                 "[Affichage]\r\n"
                                 "Poses=1\r\n"
-                                "Scores=1\r\n");
+                                "Scores=1\r\n"
+                                "DernierDe=1\r\n");
 }
 
 // Writes that fail must leave the old file whole and say which file could not be written.
@@ -145,25 +152,28 @@ bool EcritAutresOptions(const std::string& Chemin, std::string* Erreur) {
     return EcritFichierOptions(Chemin, Options, Erreur);
 }
 
-void AttendEchec(bool Ecrit, const std::string& Erreur, const std::string& Chemin,
-                 const std::string& Ancien) {
+// The message names the file and gives the reason in French, whatever the system's language
+// (the tests run under LANG=C).
+void AttendEchec(bool Ecrit, const std::string& Erreur, const std::string& Chemin, const std::string& Ancien,
+                 const std::string& Raison) {
     EXPECT_FALSE(Ecrit);
-    EXPECT_NE(Erreur.find("« " + Chemin + " »"), std::string::npos) << Erreur;
+    EXPECT_EQ(Erreur, "Les réglages n'ont pas pu être enregistrés dans le fichier « " + Chemin +
+                          " » : " + Raison + ".");
     if (!Ancien.empty()) {
         EXPECT_EQ(LitTexte(Chemin), Ancien);
     }
 }
 
-void AttendEchec(const std::string& Chemin, const std::string& Ancien) {
+void AttendEchec(const std::string& Chemin, const std::string& Ancien, const std::string& Raison) {
     std::string Erreur;
     const bool Ecrit = EcritAutresOptions(Chemin, &Erreur);
-    AttendEchec(Ecrit, Erreur, Chemin, Ancien);
+    AttendEchec(Ecrit, Erreur, Chemin, Ancien, Raison);
 }
 
 TEST_F(FichierOptions, FolderThatCannotHoldTheFile) {
     // Even root cannot create a file inside a regular file.
     EcritTexte(Dossier / "fichier", "x");
-    AttendEchec(Dossier / "fichier/Ferrandel.ini", "");
+    AttendEchec(Dossier / "fichier/Ferrandel.ini", "", "un élément du chemin n'est pas un dossier");
     EXPECT_EQ(LitTexte(Dossier / "fichier"), "x");
 }
 
@@ -180,7 +190,7 @@ TEST_F(FichierOptions, DiskFullDuringTheWrite) {
     const bool Ecrit = EcritAutresOptions(Chemin, &Erreur);
     // Lifted before any report, which may itself go to a file.
     setrlimit(RLIMIT_FSIZE, &Limite);
-    AttendEchec(Ecrit, Erreur, Chemin, Ancien);
+    AttendEchec(Ecrit, Erreur, Chemin, Ancien, "le fichier dépasse la taille permise");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dossier.Chemin()), {}), 1)
         << "no file left over";
     EXPECT_EQ(LitFichierOptions(Chemin).Couleur[jGauche], cOrange);
@@ -189,8 +199,31 @@ TEST_F(FichierOptions, DiskFullDuringTheWrite) {
 TEST_F(FichierOptions, PathTakenByAFolder) {
     std::filesystem::create_directories(Chemin + "/dedans");
     EXPECT_EQ(LitFichierOptions(Chemin), TOptions{});
-    AttendEchec(Chemin, "");
+    AttendEchec(Chemin, "", "le fichier existe mais ne peut pas être lu");
     EXPECT_TRUE(std::filesystem::is_directory(Chemin + "/dedans"));
+}
+
+TEST_F(FichierOptions, MissingFolder) {
+    AttendEchec(Dossier / "absent/Ferrandel.ini", "", "le dossier n'existe pas");
+    EXPECT_FALSE(std::filesystem::exists(Dossier / "absent"));
+}
+
+// Every cause a person can act on has its French words; any other gives its number.
+TEST(RaisonEnFrancais, NamesTheCauseInFrenchWhateverTheSystemsLanguage) {
+    const std::pair<int, std::string> Cas[] = {
+        {EACCES, "l'accès est refusé"},
+        {EPERM, "l'accès est refusé"},
+        {ENOSPC, "le disque est plein"},
+        {EDQUOT, "le disque est plein"},
+        {EROFS, "le disque est en lecture seule"},
+        {ENOENT, "le dossier n'existe pas"},
+        {ENOTDIR, "un élément du chemin n'est pas un dossier"},
+        {EISDIR, "un dossier porte déjà ce nom"},
+        {EFBIG, "le fichier dépasse la taille permise"},
+        {EBUSY, "erreur du système n° " + std::to_string(EBUSY)},
+    };
+    for (const auto& [Code, Raison] : Cas)
+        EXPECT_EQ(RaisonEnFrancais(Code), Raison) << Code;
 }
 
 TEST_F(FichierOptions, ReadOnlyFolder) {
@@ -202,7 +235,7 @@ TEST_F(FichierOptions, ReadOnlyFolder) {
         std::filesystem::permissions(Dossier.Chemin(), std::filesystem::perms::owner_all);
         GTEST_SKIP() << "this user writes into read-only folders";
     }
-    AttendEchec(Chemin, Ancien);
+    AttendEchec(Chemin, Ancien, "l'accès est refusé");
     std::filesystem::permissions(Dossier.Chemin(), std::filesystem::perms::owner_all);
 }
 

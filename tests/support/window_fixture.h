@@ -134,6 +134,13 @@ public:
     void CliqueAuCentre(const QString& zone, Qt::MouseButton bouton = Qt::LeftButton) {
         Clique(zone, Composant(zone)->rect().center(), bouton);
     }
+    // A double-click at the centre of the named area as the window system gives it to the
+    // window: press, release, then a second press that arrives as a double-click, and release.
+    void DoubleClique(const QString& zone) {
+        QWidget* w = Composant(zone);
+        QTest::mouseDClick(w->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           w->mapTo(w->window(), w->rect().center()));
+    }
     static QPoint CentreCase(int x, int y) {
         return {x * TailleCase + TailleCase / 2, y * TailleCase + TailleCase / 2};
     }

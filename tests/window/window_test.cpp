@@ -127,3 +127,17 @@ TEST_F(FenetreTest, ButtonStateIsKeptInTheActionAreaTag) {
         EXPECT_EQ(Composant("PaintBoxAction")->Tag, e);
     }
 }
+
+// The game's lettering is for the client area: the menu bar and its menus are drawn in the
+// desktop's own menu font.
+TEST_F(FenetreTest, MenusUseTheDesktopsMenuFont) {
+    const QFont jeu = PoliceFenetre(19);
+    auto* barre = Fenetre->menuBar();
+    EXPECT_EQ(barre->font(), QApplication::font(barre));
+    EXPECT_NE(barre->font(), jeu);
+    for (auto* menu : barre->findChildren<QMenu*>()) {
+        EXPECT_EQ(menu->font(), QApplication::font(menu)) << menu->objectName().toStdString();
+        EXPECT_NE(menu->font(), jeu);
+    }
+    EXPECT_EQ(Fenetre->centralWidget()->font(), jeu);
+}

@@ -1,0 +1,68 @@
+// The real window with the computer's pauses set to nothing, and what the screen shows at a
+// moment of the game, for comparing two moments.
+#pragma once
+
+#include "tests/support/window_fixture.h"
+#include "ui/automaton_player.h"
+#include "ui/hint.h"
+
+#include <QLabel>
+
+#include <array>
+
+// The game and the screen: messages, button, roll, every caption and the blinking stars.
+struct Vue {
+    Instantane Jeu;
+    std::vector<QString> Legendes;
+    std::array<bool, 4> Etoiles{};
+    bool operator==(const Vue&) const = default;
+};
+
+class SeulTest : public FenetreTest {
+public:
+    void SetUp() override {
+        FenetreTest::SetUp();
+        CouleurJoueur = {cNoir, cBleu, cRouge};
+        Fenetre->Automate->Delais = {0, 0, 0};
+    }
+    TJoueurAutomate& A() { return *Fenetre->Automate; }
+    TIndice& I() { return *Fenetre->Indice; }
+    // Takes every step the computer has scheduled, as the timers would.
+    void JoueTout() {
+        for (int pas = 0; pas < 1000 && A().Occupe(); ++pas)
+            A().ExecuteEnAttente();
+    }
+    void Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
+        QTest::keyClick(Fenetre.get(), touche, modificateurs);
+    }
+    // The die rolls for a few ticks of its timer, as it does on screen before STOP.
+    void Roule(int ticks = 3) {
+        for (int i = 0; i < ticks; ++i)
+            Fenetre->TimerDeTimer();
+    }
+    bool Finie() const { return Partie->PhCrt == phResultatPose && Fenetre->EtatBouton() == ebIndefini; }
+    bool Actif(const char* action) const { return Composant<QAction>(action)->isEnabled(); }
+
+    Vue Capture() const {
+        Vue e{Photo(), {}, {}};
+        // A rolling die shows whatever face the last tick drew: no moment of the game fixes it.
+        if (e.Jeu.Roule && Partie->DeCrt != ndIndefini)
+            std::get<1>(e.Jeu.Des[Partie->DeCrt]) = 0;
+        for (const char* nom : {"Label1DRAJ", "Label2DRAJ", "Label1DC", "Label2DC", "Label1DNJ", "Label2DNJ"})
+            e.Legendes.push_back(Legende(nom));
+        int i = 0;
+        for (const char* nom : {"Timer1SM", "Timer1SP", "Timer2SM", "Timer2SP"})
+            e.Etoiles[static_cast<std::size_t>(i++)] = Minuteur(nom)->isActive();
+        return e;
+    }
+
+    // The pixel at (x, y) of board cell (cx, cy), as painted now.
+    QColor PixelCase(int cx, int cy, int x, int y) {
+        return Pixel(Peint("PaintBoxGrille"), cx * TailleCase + x, cy * TailleCase + y);
+    }
+    QImage Peint(const QString& zone) { return Composant(zone)->grab().toImage(); }
+};
+
+// Where the marks are drawn in a 64-pixel cell.
+inline constexpr int CoinDernierDe = TailleCase - 9; // the dot of the die placed last
+inline constexpr int HautAnneauIndice = 7 + 1;       // the top of the hint's ring, centred across

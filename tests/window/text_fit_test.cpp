@@ -1,0 +1,104 @@
+// Every text the window can show fits its area with room to spare, measured with the font the
+// area really draws in: the widest counts and points, the longest colour names, both plural
+// forms, every line of every message.
+#include "tests/support/window_fixture.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Marge = 4; // pixels left free on each side
+
+class TextFitTest : public FenetreTest {
+public:
+    // The widest of `textes` in the font of `zone`, which must leave the margin on each side.
+    void AttendQueTient(QWidget* zone, const QStringList& textes) {
+        const QFontMetrics fm(zone->font());
+        QString pire;
+        for (const QString& t : textes)
+            if (fm.horizontalAdvance(t) > fm.horizontalAdvance(pire))
+                pire = t;
+        EXPECT_LE(fm.horizontalAdvance(pire) + 2 * Marge, zone->width())
+            << zone->objectName().toStdString() << ": \"" << pire.toStdString() << "\" is "
+            << fm.horizontalAdvance(pire) << " px wide";
+    }
+};
+
+QStringList Lignes(const QString& message) {
+    return message.split('\r', Qt::SkipEmptyParts);
+}
+
+// Every message a turn can show, with every colour a player can take.
+QStringList Messages() {
+    QStringList m;
+    for (int c = cBleu; c <= cPourpre; ++c)
+        for (const char* invite : InviteMode)
+            m << QString::asprintf(invite, NomCouleur[c]);
+    QStringList captures{Texte(TexteAucunPoint)};
+    // At most four dice are taken along a line, so eight in one placement.
+    for (int n = 1; n <= 8; ++n)
+        for (int a = 0; a <= n; ++a)
+            for (int points = n; points <= 12 * n; ++points)
+                captures << QString::asprintf(TexteCapture, n, Pluriel[n > 1], a, Pluriel[a > 1], points,
+                                              Pluriel[points > 1]);
+    for (const QString& c : captures)
+        m << c << Texte(TexteSuite) + c;
+    for (const char* t :
+         {TextePlacez, TexteChoixIncorrect, TexteImpossible, TexteGagne, TextePerdu, TexteEgalite})
+        m << Texte(t);
+    return m;
+}
+
+TEST_F(TextFitTest, MessagesFitTheirPanelsAcrossAndDown) {
+    const QStringList messages = Messages();
+    QStringList lignes;
+    int plusDeLignes = 0;
+    for (const QString& m : messages) {
+        lignes << Lignes(m);
+        plusDeLignes = std::max(plusDeLignes, static_cast<int>(Lignes(m).size()));
+    }
+    for (const char* nom : {"PaintBox1Msg", "PaintBox2Msg"}) {
+        TPaintBox* panneau = Composant(nom);
+        AttendQueTient(panneau, lignes);
+        EXPECT_LE(plusDeLignes * QFontMetrics(panneau->font()).height() + 2 * Marge, panneau->height())
+            << nom;
+    }
+}
+
+TEST_F(TextFitTest, CaptionsFitWithTwoDigitCountsAndThreeDigitPoints) {
+    QStringList restes, captures, nonJoues;
+    for (int n = 0; n <= 18; ++n)
+        restes << LegendeAttendue("Reste à jouer (", n, 0);
+    for (int n = 10; n <= 36; ++n)
+        for (int s = 100; s <= 216; ++s)
+            captures << LegendeAttendue("Dés capturés (", n, s);
+    for (int n = 0; n <= 18; ++n)
+        nonJoues << LegendeAttendue("Dés non joués (", n, n);
+    for (const char* j : {"1", "2"}) {
+        AttendQueTient(Composant<QLabel>(QString("Label%1DRAJ").arg(j)), restes);
+        AttendQueTient(Composant<QLabel>(QString("Label%1DC").arg(j)), captures);
+        AttendQueTient(Composant<QLabel>(QString("Label%1DNJ").arg(j)), nonJoues);
+    }
+}
+
+TEST_F(TextFitTest, NumbersFitTheTurnCounterTheCellsAndTheStars) {
+    QStringList tours, scores, suites;
+    for (int t = 0; t <= NbTours; ++t)
+        tours << QString("%1/%2").arg(t).arg(NbTours);
+    for (int s = 1; s <= 96; ++s)
+        scores << QString::number(s);
+    // Twelve lines of at most twice twenty points.
+    for (int s = 0; s <= 12 * 40; ++s)
+        suites << QString::number(s);
+    AttendQueTient(Composant("PaintBoxTour"), tours);
+    QWidget cellule;
+    cellule.setFont(Composant("PaintBoxGrille")->font());
+    cellule.resize(TailleCase, TailleCase);
+    AttendQueTient(&cellule, scores);
+    for (const char* nom : {"PaintBox1SM", "PaintBox1SP", "PaintBox2SM", "PaintBox2SP"})
+        AttendQueTient(Composant(nom), suites);
+}
+
+} // namespace

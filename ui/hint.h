@@ -1,0 +1,57 @@
+// The hint: the move that the strongest level would play for the person to move, searched on
+// a worker thread as the computer's own moves are, and shown on the board until the next press.
+#pragma once
+
+#include "game/base.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+class TFormMain;
+struct TCoupAutomate;
+
+class TIndice : public QObject {
+    Q_OBJECT
+public:
+    explicit TIndice(TFormMain& fenetre);
+    ~TIndice() override;
+
+    // Starts the search for the move of the player to move; the window is asked to show it when
+    // it is found, if the game has not moved on meanwhile.
+    void Demande();
+    // Drops the search under way and the hint shown; nothing of them is shown afterwards.
+    void Annule();
+
+    bool Cherche() const { return enCours_; }
+    bool Montre() const { return montre_; }
+    // The hinted die (mode Master, before a die is picked) and cell; -1 for a passed die.
+    TNumDe De() const { return de_; }
+    int x() const { return x_; }
+    int y() const { return y_; }
+
+    // Waits for the search under way and shows its answer at once. For tests.
+    void AttendLaReponse();
+
+private:
+    void Reponse(quint64 generation);
+    void Arrete();
+
+    TFormMain& fenetre_;
+    quint64 generation_ = 0;
+    std::thread recherche_;
+    std::shared_ptr<std::atomic<bool>> annule_;
+    std::shared_ptr<TCoupAutomate> resultat_;
+    // The moment of the game the search was asked for: an answer for another is stale.
+    TTour tour_ = 0;
+    TPhaseJeu phase_ = phIndefinie;
+    TNumDe deCrt_ = ndIndefini;
+
+    bool enCours_ = false; // a search was asked and its answer not yet taken
+    bool montre_ = false;
+    TNumDe de_ = ndIndefini;
+    int x_ = -1;
+    int y_ = -1;
+};

@@ -1,0 +1,53 @@
+// The hint and the commands whose availability follows the moment of the game.
+#include "ui/main_f.h"
+
+#include "ui/hint.h"
+
+#include <QAction>
+
+bool TFormMain::IndiceDisponible() const {
+    if (!Partie || Partie->JrCrt == jIndefini || Partie->Jr[Partie->JrCrt]->Automate)
+        return false;
+    const TPartie& p = *Partie;
+    if (p.PhCrt == phPoseDe)
+        return p.DeCrt != ndIndefini && p.Des[p.DeCrt]->Etat == edLance;
+    // A rolling die has no face to judge yet; a Master player still to pick his die has.
+    return p.FMode == mjMaster && p.PhCrt == phLanceDes;
+}
+
+void TFormMain::MenuItemIndiceClick() {
+    if (IndiceDisponible())
+        Indice->Demande();
+}
+
+void TFormMain::AfficheIndice() {
+    AfficheGrille();
+    for (const char* nom : {"PaintBox1DRAJ", "PaintBox2DRAJ"})
+        Zone(nom)->update();
+}
+
+void TFormMain::OteIndice() {
+    Indice->Annule();
+}
+
+void TFormMain::MetAJourCommandes() {
+    if (!MenuItemIndice)
+        return;
+    MenuItemIndice->setEnabled(IndiceDisponible());
+    MenuItemAnnuler->setEnabled(PeutAnnuler());
+    MenuItemRetablir->setEnabled(PeutRetablir());
+}
+
+TNumDe TFormMain::DernierDePose() const {
+    if (!Partie)
+        return ndIndefini;
+    // A die is stamped with the turn it was placed on and keeps it until it is captured, which
+    // only a later placement does.
+    TNumDe dernier = ndIndefini;
+    for (int n = ndG01; n <= NbDes; ++n) {
+        const TDe& d = *Partie->Des[n];
+        if (d.Etat == edPose && (dernier == ndIndefini || d.Tour > Partie->Des[dernier]->Tour))
+            dernier = static_cast<TNumDe>(n);
+    }
+    return dernier;
+}

@@ -1,7 +1,8 @@
 // Random events at the real window: presses anywhere with any button, ticks of every timer,
-// new games, mode and display changes. After each one the game must still obey its rules and
-// the window must show a state of the turn controller's table.
+// new games, mode and display changes, undo and redo, the hint, and the keys that play. After each one the
+// game must still obey its rules and the window must show a state of the turn controller's table.
 #include "tests/turns/controller_states.h"
+#include "ui/hint.h"
 
 #include <deque>
 #include <random>
@@ -113,6 +114,36 @@ public:
         quoi = std::string("new game in ") + (Partie->FMode == mjBlitz ? "Blitz" : "Master");
     }
 
+    void AnnuleOuRetablit(std::string& quoi) {
+        const char* item = Chance(55) ? "MenuItemAnnuler" : "MenuItemRetablir";
+        Declenche(item);
+        quoi = item;
+    }
+
+    // The hint's search is mostly cut short by the next event; now and then its answer is shown.
+    void Indice(std::string& quoi) {
+        Declenche("MenuItemIndice");
+        quoi = "MenuItemIndice";
+        if (Chance(5)) {
+            Fenetre->Indice->AttendLaReponse();
+            quoi += ", answer shown";
+        }
+    }
+
+    void Touche(Qt::Key touche, std::string& quoi) {
+        QTest::keyClick(Fenetre.get(), touche);
+        quoi = "key " + QKeySequence(touche).toString().toStdString();
+    }
+    void Fleche(std::string& quoi) {
+        static constexpr Qt::Key fleches[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        Touche(fleches[Tire(4)], quoi);
+    }
+    void EspaceOuEntree(std::string& quoi) {
+        static constexpr Qt::Key touches[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+        Touche(touches[Tire(3)], quoi);
+    }
+    void Chiffre(std::string& quoi) { Touche(static_cast<Qt::Key>(Qt::Key_0 + Tire(8)), quoi); }
+
     // Every painter runs over the state of the moment.
     void Peint(std::string& quoi) {
         Fenetre->grab();
@@ -125,10 +156,11 @@ public:
             int Part;
             void (Singe::*Fait)(std::string&);
         } evenements[] = {
-            {280, &Singe::PresseAction},   {240, &Singe::PresseGrille},   {160, &Singe::PressePanneau},
-            {100, &Singe::PresseAilleurs}, {100, &Singe::TicDe},          {60, &Singe::TicEtoile},
-            {20, &Singe::ChangeMode},      {25, &Singe::ChangeAffichage}, {2, &Singe::Recommence},
-            {13, &Singe::Peint},
+            {248, &Singe::PresseAction},   {200, &Singe::PresseGrille},    {140, &Singe::PressePanneau},
+            {100, &Singe::PresseAilleurs}, {100, &Singe::TicDe},           {60, &Singe::TicEtoile},
+            {20, &Singe::ChangeMode},      {25, &Singe::ChangeAffichage},  {2, &Singe::Recommence},
+            {13, &Singe::Peint},           {12, &Singe::AnnuleOuRetablit}, {5, &Singe::Indice},
+            {30, &Singe::Fleche},          {30, &Singe::EspaceOuEntree},   {15, &Singe::Chiffre},
         };
         int tirage = Tire(1000);
         for (const auto& e : evenements) {

@@ -1,6 +1,5 @@
 #include "ui/automaton_player.h"
 
-#include "ai/automate.h"
 #include "ui/main_f.h"
 #include "ui/random_face.h"
 
@@ -113,13 +112,13 @@ void TJoueurAutomate::LanceRecherche() {
     annule_ = std::make_shared<std::atomic<bool>>(false);
     resultat_ = std::make_shared<TCoupAutomate>();
     etape_ = eRecherche;
-    recherche_ =
-        std::thread([this, etat, niveau, graine, generation, annule = annule_, resultat = resultat_] {
-            *resultat = ChoisitCoup(etat, niveau, graine, *annule);
-            if (!*annule)
-                QMetaObject::invokeMethod(
-                    this, [this, generation] { RechercheTerminee(generation); }, Qt::QueuedConnection);
-        });
+    recherche_ = std::thread([this, etat, niveau, graine, generation, cherche = Recherche, annule = annule_,
+                              resultat = resultat_] {
+        *resultat = cherche(etat, niveau, graine, *annule);
+        if (!*annule)
+            QMetaObject::invokeMethod(
+                this, [this, generation] { RechercheTerminee(generation); }, Qt::QueuedConnection);
+    });
 }
 
 void TJoueurAutomate::RechercheTerminee(quint64 generation) {

@@ -3,17 +3,18 @@
 // and thinks on a worker thread so that the window keeps painting.
 #pragma once
 
+#include "ai/automate.h"
 #include "game/base.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
 class TFormMain;
-struct TCoupAutomate;
 
 class TJoueurAutomate : public QObject {
     Q_OBJECT
@@ -43,6 +44,15 @@ public:
     void ExecuteEnAttente();
 
     TDelais Delais;
+
+    // The search the worker thread runs, ChoisitCoup unless a test puts in one it can hold or
+    // watch. Taken when a search starts.
+    using TRecherche = std::function<TCoupAutomate(const TEtatJeu& etat, int niveau, std::uint64_t graine,
+                                                   const std::atomic<bool>& annule)>;
+    TRecherche Recherche = [](const TEtatJeu& etat, int niveau, std::uint64_t graine,
+                              const std::atomic<bool>& annule) {
+        return ChoisitCoup(etat, niveau, graine, annule);
+    };
 
 private:
     enum TEtape { eAucune, eStop, eRecherche, eChoixDe, ePose, eOk };

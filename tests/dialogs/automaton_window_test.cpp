@@ -3,11 +3,90 @@
 #include "tests/support/window_fixture.h"
 
 #include "ui/automaton_player.h"
+#include "ui/joueurs_f.h"
+
+#include <chrono>
+#include <climits>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <utility>
 
 namespace {
 
-class AutomatonTest : public FenetreTest {
+// A search the test holds: it answers only once released or cancelled, and notes which of the
+// two ended it. Its answer is the greedy move, so that an answer played late would change the
+// game. A search neither released nor cancelled gives up after a long while, so that a lost
+// cancellation fails the test instead of hanging it.
+class RechercheTenue {
+public:
+    TJoueurAutomate::TRecherche Fonction() {
+        return [e = etat_](const TEtatJeu& etat, int, std::uint64_t graine, const std::atomic<bool>& annule) {
+            std::unique_lock verrou(e->m);
+            const int rang = ++e->Lancees;
+            e->cv.notify_all();
+            // The flag comes with no notification: it is looked at every millisecond.
+            const auto limite = std::chrono::steady_clock::now() + Patience;
+            while (!annule && e->Liberees < rang && std::chrono::steady_clock::now() < limite)
+                e->cv.wait_for(verrou, std::chrono::milliseconds(1));
+            e->Annulees += annule ? 1 : 0;
+            ++e->Finies;
+            return CoupGlouton(etat, graine);
+        };
+    }
+    // Waits until n searches have started; false when they do not come.
+    bool AttendLancees(int n) {
+        std::unique_lock verrou(etat_->m);
+        return etat_->cv.wait_for(verrou, Patience, [&] { return etat_->Lancees >= n; });
+    }
+    // Lets every search started so far answer, or every search from now on.
+    void Libere(bool toutes = false) {
+        const std::lock_guard verrou(etat_->m);
+        etat_->Liberees = toutes ? INT_MAX : etat_->Lancees;
+        etat_->cv.notify_all();
+    }
+    int Lancees() const { return Lit(&Etat::Lancees); }
+    int Annulees() const { return Lit(&Etat::Annulees); }
+    int Finies() const { return Lit(&Etat::Finies); }
+
+private:
+    static constexpr std::chrono::seconds Patience{10};
+    struct Etat {
+        std::mutex m;
+        std::condition_variable cv;
+        int Lancees = 0;  // searches started
+        int Liberees = 0; // searches the test let answer, by rank
+        int Annulees = 0; // searches ended by their cancel flag
+        int Finies = 0;   // searches returned
+    };
+    int Lit(int Etat::*champ) const {
+        const std::lock_guard verrou(etat_->m);
+        return (*etat_).*champ;
+    }
+    std::shared_ptr<Etat> etat_ = std::make_shared<Etat>();
+};
+
+// Counts the answers of searches that reach the computer player (posted calls), and can act
+// just before the first one is taken.
+class Reponses : public QObject {
+public:
+    int Nombre = 0;
+    std::function<void()> Avant;
+
 protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall) {
+            ++Nombre;
+            if (auto avant = std::exchange(Avant, nullptr))
+                avant();
+        }
+        return false;
+    }
+};
+
+// Public throughout, so that tables of cases can drive the window from their lambdas.
+class AutomatonTest : public FenetreTest {
+public:
     void SetUp() override {
         FenetreTest::SetUp();
         CouleurJoueur = {cNoir, cBleu, cRouge};
@@ -19,6 +98,61 @@ protected:
         for (int pas = 0; pas < 1000 && A().Occupe(); ++pas)
             A().ExecuteEnAttente();
     }
+};
+
+// The left player a computer whose searches the test holds.
+class HeldSearchTest : public AutomatonTest {
+public:
+    void SetUp() override {
+        AutomatonTest::SetUp();
+        A().Recherche = Recherche.Fonction();
+        A().installEventFilter(&Arrivees);
+        Partie->Jr[jGauche]->Automate = true;
+    }
+    // What the window has queued runs, the answers of searches among it.
+    static void Traite() {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    void RienJoue() const {
+        for (int x = 0; x < TailleGrille; ++x)
+            for (int y = 0; y < TailleGrille; ++y)
+                EXPECT_EQ(Partie->Gr[x][y], ndIndefini) << x << "," << y;
+        EXPECT_EQ(Partie->DeCrt, ndIndefini);
+        EXPECT_EQ(Partie->PhCrt, phLanceDes);
+        EXPECT_TRUE(Fenetre->Historique().empty());
+    }
+    // The game is left (new game or close) while the computer's search is running: the search
+    // sees its flag, sends nothing back, and nothing of it is played.
+    void QuittePendantLaRecherche(int lancees, const std::function<void()>& quitte) {
+        ASSERT_TRUE(Recherche.AttendLancees(lancees));
+        ASSERT_TRUE(A().Occupe());
+        quitte();
+        EXPECT_EQ(Recherche.Finies(), lancees);
+        EXPECT_EQ(Recherche.Annulees(), lancees) << "the running search never saw its cancel";
+        Traite();
+        EXPECT_EQ(Arrivees.Nombre, 0) << "a cancelled search sent its answer";
+        RienJoue();
+    }
+    // The game is left just as the search's answer arrives: the answer is sent, then the game
+    // is left before the window takes it, and nothing of it is played.
+    void QuitteQuandLaReponseArrive(int lancees, const std::function<void()>& quitte) {
+        ASSERT_TRUE(Recherche.AttendLancees(lancees));
+        ASSERT_TRUE(A().Occupe());
+        bool quittee = false;
+        Arrivees.Avant = [&] {
+            quitte();
+            quittee = true;
+        };
+        Recherche.Libere();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return quittee; }, 20000));
+        EXPECT_EQ(Recherche.Finies(), lancees) << "the stale answer waited for a later search";
+        Traite();
+        RienJoue();
+    }
+
+    RechercheTenue Recherche;
+    Reponses Arrivees;
 };
 
 class TwoComputersTest : public AutomatonTest, public testing::WithParamInterface<TModeJeu> {};
@@ -80,30 +214,123 @@ TEST_F(AutomatonTest, ComputerStopsItsOwnRollInBlitz) {
     EXPECT_EQ(Partie->Des[ndG01]->Etat, edPose);
 }
 
-TEST_F(AutomatonTest, NewGameCancelsASearchAndNothingOfItIsPlayed) {
-    Fenetre->NiveauAutomate = 3;
-    Partie->Jr[jGauche]->Automate = true;
-    Nouvelle(mjMaster);
-    ASSERT_TRUE(A().Occupe());
-    Partie->Jr[jGauche]->Automate = false;
-    Nouvelle(mjBlitz);
-    EXPECT_FALSE(A().Occupe());
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents(); // a late answer of the abandoned search is ignored
-    for (int x = 0; x < 6; ++x)
-        for (int y = 0; y < 6; ++y)
-            EXPECT_EQ(Partie->Gr[x][y], ndIndefini);
-    EXPECT_EQ(Partie->PhCrt, phLanceDes);
-    EXPECT_EQ(Fenetre->EtatBouton(), ebStop);
+// In mode Master the computer to move thinks from the start of the turn; a new game drops its
+// search whether it is still running or its answer is on the way, and the new game's own
+// search starts.
+TEST_F(HeldSearchTest, NewGameCancelsASearchAndNothingOfItIsPlayed) {
+    const auto nouvelle = [this] { Nouvelle(mjMaster); };
+    nouvelle();
+    QuittePendantLaRecherche(1, nouvelle);
+    QuitteQuandLaReponseArrive(2, nouvelle);
+    EXPECT_TRUE(Recherche.AttendLancees(3));
+    EXPECT_TRUE(A().Occupe());
 }
 
-TEST_F(AutomatonTest, ClosingDuringASearchEndsCleanly) {
-    Fenetre->NiveauAutomate = 3;
-    Partie->Jr[jGauche]->Automate = true;
+TEST_F(HeldSearchTest, ClosingDuringASearchEndsCleanly) {
+    const auto ferme = [this] { Fenetre->close(); };
     Nouvelle(mjMaster);
-    ASSERT_TRUE(A().Occupe());
-    Fenetre->close();
+    QuittePendantLaRecherche(1, ferme);
     EXPECT_FALSE(A().Occupe());
-    QApplication::processEvents();
-    EXPECT_EQ(Partie->DeCrt, ndIndefini);
+
+    Fenetre->show();
+    Nouvelle(mjMaster);
+    QuitteQuandLaReponseArrive(2, ferme);
+    EXPECT_FALSE(A().Occupe());
+    EXPECT_EQ(Recherche.Lancees(), 2);
+}
+
+// The computer does not play behind the players dialog: its search is dropped when the dialog
+// opens and started afresh when it closes.
+TEST_F(HeldSearchTest, ThePlayersDialogPausesTheComputer) {
+    Nouvelle(mjMaster);
+    ASSERT_TRUE(Recherche.AttendLancees(1));
+    bool ouvert = false;
+    QTimer::singleShot(0, Fenetre.get(), [&] {
+        auto* dialogue = Fenetre->findChild<TFormJoueurs*>();
+        ASSERT_NE(dialogue, nullptr);
+        ouvert = true;
+        EXPECT_EQ(Recherche.Annulees(), 1);
+        EXPECT_FALSE(A().Occupe());
+        Traite();
+        RienJoue();
+        dialogue->reject();
+    });
+    Fenetre->MenuItemJoueursClick();
+    EXPECT_TRUE(ouvert);
+    EXPECT_TRUE(Recherche.AttendLancees(2));
+    EXPECT_TRUE(A().Occupe());
+}
+
+// While the computer has its die in hand, neither a press on the board nor Enter on the
+// keyboard's cursor places it: nothing of the game or the screen changes.
+TEST_F(HeldSearchTest, PressesDuringTheComputersPlacementAreIgnored) {
+    struct {
+        TModeJeu Mode;
+        std::function<void(HeldSearchTest&)> JusquALaPose;
+    } const modes[] = {
+        // Blitz: the computer stopped its die and thinks where to put it.
+        {mjBlitz, [](HeldSearchTest& t) { t.A().ExecuteEnAttente(); }},
+        // Master: the computer picked its die and shows it before placing it.
+        {mjMaster,
+         [](HeldSearchTest& t) {
+             ASSERT_TRUE(t.Recherche.AttendLancees(2));
+             t.Recherche.Libere();
+             t.A().ExecuteEnAttente();
+             t.A().ExecuteEnAttente();
+         }},
+    };
+    const std::function<void(HeldSearchTest&, Cellule)> presses[] = {
+        [](HeldSearchTest& t, Cellule c) { t.ChoisitCase(c); },
+        [](HeldSearchTest& t, Cellule c) {
+            t.Fenetre->CurseurVisible = true;
+            t.Fenetre->xCurseur = c.x;
+            t.Fenetre->yCurseur = c.y;
+            QTest::keyClick(t.Fenetre.get(), Qt::Key_Return);
+            t.Fenetre->CurseurVisible = false;
+        },
+    };
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(testing::Message() << mode.Mode);
+        Nouvelle(mode.Mode);
+        mode.JusquALaPose(*this);
+        ASSERT_EQ(Partie->PhCrt, phPoseDe);
+        ASSERT_TRUE(A().JoueLeTour());
+        const auto marquees = CasesMarquees();
+        ASSERT_FALSE(marquees.empty());
+        for (const auto& presse : presses) {
+            const Instantane avant = Photo();
+            presse(*this, marquees.back());
+            EXPECT_TRUE(Photo() == avant);
+            EXPECT_TRUE(A().Occupe());
+        }
+    }
+}
+
+// The move found for a turn is played at that turn only: a later turn of the computer, even
+// with the old cell free and open again, is thought afresh.
+TEST_F(HeldSearchTest, AMoveFoundForAnEarlierTurnIsNotPlayedAgain) {
+    Recherche.Libere(true);
+    Nouvelle(mjBlitz);
+    JoueTout();
+    ASSERT_EQ(Partie->PhCrt, phResultatPose);
+    ASSERT_EQ(Recherche.Lancees(), 1);
+    const TDe& premier = *Partie->Des[Partie->DeCrt];
+    const Cellule ancienne{premier.x, premier.y};
+    Ok();
+    JoueTour(); // the person's turn
+    ASSERT_EQ(Partie->TrCrt, 3);
+
+    // The computer's first die is taken away, as a capture would, and its next die shows a
+    // face that may go on the freed cell.
+    Partie->Gr[ancienne.x][ancienne.y] = ndIndefini;
+    Partie->Des[premier.Id]->Etat = edCapture;
+    Partie->Des[premier.Id]->Vq = jDroite;
+    TDe& de = *Partie->Des[Partie->DeCrt];
+    for (int face = 1; face <= NbFaces && !Partie->EstJouable(de.Id, ancienne.x, ancienne.y); ++face)
+        de.Change(static_cast<std::uint8_t>(face));
+    ASSERT_TRUE(Partie->EstJouable(de.Id, ancienne.x, ancienne.y));
+
+    JoueTout();
+    EXPECT_EQ(Partie->PhCrt, phResultatPose);
+    EXPECT_EQ(Recherche.Lancees(), 2) << "the turn's move was not searched";
 }

@@ -1,6 +1,7 @@
 // The computer player's moves: always legal for the game object, passed exactly when the
 // die has nowhere to go, optimal in the last turns, and prompt when cancelled.
 #include "ai/automate.h"
+#include "ai/recherche.h"
 #include "tests/ai/partie_aleatoire.h"
 #include "tests/game/fixtures.h"
 
@@ -204,6 +205,91 @@ TEST(Automate, MemeGraineMemeCoup) {
             EXPECT_EQ(a.x, b.x) << "mode " << int{mode} << " level " << niveau;
             EXPECT_EQ(a.y, b.y) << "mode " << int{mode} << " level " << niveau;
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The legal cell or pass that a search result names for the die showing `face`.
+bool CoupLegal(const TEtatJeu& e, int face, int c) {
+    const std::uint64_t m = CasesJouables(e, face);
+    return c < 0 ? m == 0 : c < NbCases && ((m >> c) & 1);
+}
+
+struct TCasRecherche {
+    const char* Nom;
+    TModeJeu Mode;
+    TResultatRecherche (*Cherche)(const TEtatJeu&, const TReglages&, const std::atomic<bool>&);
+    TReglages Complete; // the level's own settings
+    TReglages Minimale; // the least work the search can do
+};
+
+// Cancelled from the start, each search under way still stops at its flag: it does no more than
+// twice the work of its smallest search, and names a legal move.
+TEST(Automate, EverySearchStopsAtItsCancelFlag) {
+    const std::atomic<bool> annule{true};
+    const TCasRecherche cas[] = {
+        {"Master alpha-beta", mjMaster, ChercheMaster, {.Positions = 400000}, {.Profondeur = 2}},
+        {"Blitz expectimax", mjBlitz, ChercheBlitz, {.Profondeur = NbTours}, {.Profondeur = 2}},
+        {"Blitz play-outs", mjBlitz, SimuleBlitz, {.Simulations = 3000}, {.Simulations = 1}},
+    };
+    for (const TCasRecherche& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        std::mt19937_64 g(7);
+        auto p = PartieAuTour(c.Mode, 9, g);
+        const TEtatJeu e = EtatDePartie(*p);
+        const TResultatRecherche minimale = c.Cherche(e, c.Minimale, Jamais);
+        const TResultatRecherche arretee = c.Cherche(e, c.Complete, annule);
+        EXPECT_GT(minimale.Positions, 0);
+        EXPECT_LE(arretee.Positions, 2 * minimale.Positions);
+        EXPECT_TRUE(CoupLegal(e, arretee.Face, arretee.Case));
+    }
+}
+
+// Small hand-made positions where the levels must differ, whatever their seed: the left player
+// is to move on a board built die by die.
+class Niveaux : public testing::Test {
+protected:
+    Banc b;
+
+    TCoupAutomate Coup(int niveau, std::uint64_t graine) {
+        return ChoisitCoup(EtatDePartie(b.P), niveau, graine, Jamais);
+    }
+};
+
+constexpr int NbGraines = 20;
+
+// Blitz, the die of the turn a 1: at (0, 0) it encloses the opponent's 4 against a 6 and takes
+// it for 8 points, more than Amateur's misjudgement; no other cell takes anything.
+TEST_F(Niveaux, AGainAboveTheNoiseIsAlwaysTakenByAmateurNotAlwaysByDebutant) {
+    b.P.Nouvelle(mjBlitz);
+    b.P.Des[b.P.DeCrt]->Change(1);
+    b.Pose({{jDroite, 4, 1, 0}, {jGauche, 6, 2, 0}});
+    int autres = 0;
+    for (std::uint64_t graine = 1; graine <= NbGraines; ++graine) {
+        const TCoupAutomate amateur = Coup(nvAmateur, graine);
+        EXPECT_EQ((Case{amateur.x, amateur.y}), (Case{0, 0})) << "seed " << graine;
+        const TCoupAutomate debutant = Coup(nvDebutant, graine);
+        autres += Case{debutant.x, debutant.y} != Case{0, 0};
+    }
+    EXPECT_GT(autres, 0) << "Débutant always took the capture, as a stronger level would";
+}
+
+// Master, row 0 reading _ 6 _ 2 1 _ with a 3 at the foot of column 2, every die the
+// opponent's. Any die on (2, 0) encloses his 2 against his 1 and takes it for 4 points, the
+// only capture on the board; but a 6 may not go there, and the 4 or 5 that may is then
+// enclosed against the 6 by a smaller die on (3, 0), for 8 or 10 points. Elsewhere the worst
+// reply is his taking his own 2 back for 2.
+TEST_F(Niveaux, ConfirmeLooksAtTheReplyAndAvoidsTheGreedyCapture) {
+    b.P.Nouvelle(mjMaster);
+    b.Pose({{jDroite, 6, 1, 0}, {jDroite, 2, 3, 0}, {jDroite, 1, 4, 0}, {jDroite, 3, 2, 5}});
+    const TCoupAutomate glouton = CoupGlouton(EtatDePartie(b.P), 1);
+    ASSERT_EQ((Case{glouton.x, glouton.y}), (Case{2, 0})) << "the capture is the greedy move";
+    for (std::uint64_t graine = 1; graine <= NbGraines; ++graine) {
+        const TCoupAutomate confirme = Coup(nvConfirme, graine);
+        EXPECT_NE((Case{confirme.x, confirme.y}), (Case{2, 0})) << "seed " << graine;
     }
 }
 

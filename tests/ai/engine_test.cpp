@@ -16,6 +16,12 @@ namespace {
 
 const std::atomic<bool> Jamais{false};
 
+// The levels as the player picks them, by their place in the Level menu.
+constexpr int Debutant = 0;
+constexpr int Amateur = 1;
+constexpr int Confirme = 2;
+constexpr int Expert = 3;
+
 // A computer's move for the open turn, every part checked against the game object as the driver
 // plays it: the die is the player's and waiting in mode Master, the die of the turn in Blitz; the
 // move passes exactly when no cell is marked, and otherwise names a marked cell. A failure stops
@@ -70,7 +76,7 @@ TEST(Automate, JoueDesCoupsLegaux) {
         for (int niveau = 0; niveau < NbNiveaux; ++niveau) {
             SCOPED_TRACE(testing::Message() << "mode " << int{mode} << " level " << niveau);
             // The full search is slow under the sanitizers: one short stretch of game there.
-            const int debut = niveau == nvExpert && Echelle == 1 ? 33 : 1;
+            const int debut = niveau == Expert && Echelle == 1 ? 33 : 1;
             std::mt19937_64 g(static_cast<std::uint64_t>(11 + niveau));
             auto p = PartieAuTour(mode, debut, g);
             AutomateVerifie automate(niveau, g);
@@ -161,7 +167,7 @@ TEST(Automate, FinDePartieMasterExacte) {
         auto p = PartieAuTour(mjMaster, tour, g);
         const TEtatJeu e = EtatDePartie(*p);
         TStatistiques st;
-        const TCoupAutomate k = ChoisitCoup(e, nvExpert, 1, Jamais, &st);
+        const TCoupAutomate k = ChoisitCoup(e, Expert, 1, Jamais, &st);
         EXPECT_TRUE(st.Exacte);
         TEtatJeu fils = e;
         Joue(fils, k.De, FaceImprimee(k.De), k.Passe ? -1 : IndexCase(k.x, k.y));
@@ -174,7 +180,7 @@ TEST(Automate, FinDePartieBlitzExacte) {
         std::mt19937_64 g(static_cast<std::uint64_t>(200 + i));
         auto p = PartieAuTour(mjBlitz, 35, g);
         const TEtatJeu e = EtatDePartie(*p);
-        const TCoupAutomate k = ChoisitCoup(e, nvExpert, 1, Jamais);
+        const TCoupAutomate k = ChoisitCoup(e, Expert, 1, Jamais);
         TEtatJeu fils = e;
         Joue(fils, k.De, e.FaceDe, k.Passe ? -1 : IndexCase(k.x, k.y));
         EXPECT_NEAR(-EsperanceAvant(fils), EsperanceExacte(e), 1e-9) << "seed " << 200 + i;
@@ -269,9 +275,9 @@ TEST_F(Niveaux, AGainAboveTheNoiseIsAlwaysTakenByAmateurNotAlwaysByDebutant) {
     b.Pose({{jDroite, 4, 1, 0}, {jGauche, 6, 2, 0}});
     int autres = 0;
     for (std::uint64_t graine = 1; graine <= NbGraines; ++graine) {
-        const TCoupAutomate amateur = Coup(nvAmateur, graine);
+        const TCoupAutomate amateur = Coup(Amateur, graine);
         EXPECT_EQ((Case{amateur.x, amateur.y}), (Case{0, 0})) << "seed " << graine;
-        const TCoupAutomate debutant = Coup(nvDebutant, graine);
+        const TCoupAutomate debutant = Coup(Debutant, graine);
         autres += Case{debutant.x, debutant.y} != Case{0, 0};
     }
     EXPECT_GT(autres, 0) << "Débutant always took the capture, as a stronger level would";
@@ -288,7 +294,7 @@ TEST_F(Niveaux, ConfirmeLooksAtTheReplyAndAvoidsTheGreedyCapture) {
     const TCoupAutomate glouton = CoupGlouton(EtatDePartie(b.P), 1);
     ASSERT_EQ((Case{glouton.x, glouton.y}), (Case{2, 0})) << "the capture is the greedy move";
     for (std::uint64_t graine = 1; graine <= NbGraines; ++graine) {
-        const TCoupAutomate confirme = Coup(nvConfirme, graine);
+        const TCoupAutomate confirme = Coup(Confirme, graine);
         EXPECT_NE((Case{confirme.x, confirme.y}), (Case{2, 0})) << "seed " << graine;
     }
 }

@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 class PlayersDialogTest : public FenetreTest {
@@ -12,6 +14,10 @@ protected:
     void SetUp() override {
         FenetreTest::SetUp();
         CouleurJoueur = {cNoir, cBleu, cRouge};
+        Ouvre();
+    }
+    // The dialog as it opens on the players of the moment.
+    void Ouvre() {
         dialogue = std::make_unique<TFormJoueurs>(*Fenetre);
         dialogue->show();
     }
@@ -76,18 +82,31 @@ TEST_F(PlayersDialogTest, OkKeepsTheChoiceAndRecoloursTheWindow) {
     EXPECT_EQ(CouleurJoueur[jGauche], cOrange);
     EXPECT_EQ(CouleurJoueur[jDroite], cBleu);
     EXPECT_TRUE(Partie->Jr[jDroite]->Automate);
-    EXPECT_EQ(Composant<QLabel>("Label1DC")->palette().color(QPalette::WindowText),
-              QColor::fromRgb(ValeurCouleur[cOrange]));
-    EXPECT_EQ(Composant("PaintBox2Msg")->CouleurTexte, QColor::fromRgb(ValeurCouleur[cBleu]));
+    // Every caption and message of each player takes his new colour.
+    for (const auto& [chiffre, couleur] : {std::pair{'1', cOrange}, std::pair{'2', cBleu}}) {
+        const QColor attendue = QColor::fromRgb(ValeurCouleur[couleur]);
+        for (const char* suffixe : {"DRAJ", "DC", "DNJ"}) {
+            const QString nom = QString("Label") + chiffre + suffixe;
+            EXPECT_EQ(Composant<QLabel>(nom)->palette().color(QPalette::WindowText), attendue)
+                << nom.toStdString();
+        }
+        EXPECT_EQ(Composant(QString("PaintBox") + chiffre + "Msg")->CouleurTexte, attendue) << chiffre;
+    }
 }
 
 class CancelTest : public PlayersDialogTest, public testing::WithParamInterface<int> {};
 
+// The two players differ in type, so each type must come back from its own player.
 TEST_P(CancelTest, EveryWayOfCancellingPutsBackColoursAndTypes) {
+    Partie->Jr[jDroite]->Automate = true;
+    Ouvre();
     Clic("PaintBoxG5");
     Clic("PaintBoxG6");
     Clic("PaintBoxD2");
     Clic("PaintBoxGH");
+    Clic("PaintBoxDA");
+    ASSERT_TRUE(Partie->Jr[jGauche]->Automate);
+    ASSERT_FALSE(Partie->Jr[jDroite]->Automate);
     EXPECT_EQ(CouleurJoueur[jGauche], cVert);
     switch (GetParam()) {
     case 0:
@@ -104,6 +123,7 @@ TEST_P(CancelTest, EveryWayOfCancellingPutsBackColoursAndTypes) {
     EXPECT_EQ(CouleurJoueur[jGauche], cBleu);
     EXPECT_EQ(CouleurJoueur[jDroite], cRouge);
     EXPECT_FALSE(Partie->Jr[jGauche]->Automate);
+    EXPECT_TRUE(Partie->Jr[jDroite]->Automate);
 }
 
 INSTANTIATE_TEST_SUITE_P(ButtonEscapeCloseBox, CancelTest, testing::Values(0, 1, 2));

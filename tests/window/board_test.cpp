@@ -72,13 +72,31 @@ TEST_F(BoardTest, DieShowsItsOwnerAndTheRingOfTheSuiteCreator) {
     EXPECT_TRUE(Proche(Pixel(h, 2 + 3, 2 + 3), Gris, 10));
 }
 
+// The board is not symmetric across its diagonal, so a mark drawn with column and row
+// exchanged shows.
 TEST_F(BoardTest, PlayableCellsShowABlankBodyInTheCurrentPlayersColour) {
-    Marque(3);
+    Partie->Nouvelle(mjBlitz);
+    PoseSurGrille(jDroite, 3, 4, 1);
+    PoseSurGrille(jDroite, 5, 0, 5);
+    Partie->Des[Partie->DeCrt]->Change(3);
+    ASSERT_GT(Fenetre->AfficheCasesJouables(), 0);
     const QImage g = Grab("PaintBoxGrille");
-    EXPECT_TRUE(Proche(Pixel(g, 4 * 64 + 32, 1 * 64 + 32), QColor::fromRgb(ValeurCouleur[cBleu]), 5));
+    const QColor bleu = QColor::fromRgb(ValeurCouleur[cBleu]);
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; ++y) {
+            if (Partie->Gr[x][y] != ndIndefini)
+                continue;
+            const QColor centre = Pixel(g, x * 64 + 32, y * 64 + 32);
+            if (Partie->Jouable[x][y])
+                EXPECT_TRUE(Proche(centre, bleu, 5)) << x << "," << y;
+            else
+                EXPECT_EQ(centre, Gris) << x << "," << y;
+        }
+    ASSERT_TRUE(Partie->Jouable[1][4]); // the mirror of the 3's cell
+    ASSERT_FALSE(Partie->Jouable[4][0]);
 
     Fenetre->MenuItemAffichageCasesJouables->trigger();
-    EXPECT_EQ(Pixel(Grab("PaintBoxGrille"), 4 * 64 + 32, 1 * 64 + 32), Gris);
+    EXPECT_EQ(Pixel(Grab("PaintBoxGrille"), 1 * 64 + 32, 4 * 64 + 32), Gris);
 }
 
 TEST_F(BoardTest, ACellThatWouldFillALineShowsAStarUnlessScoresAreHidden) {
@@ -99,6 +117,22 @@ TEST_F(BoardTest, ACellThatWouldFillALineShowsAStarUnlessScoresAreHidden) {
     Fenetre->MenuItemAffichageScoresCaptures->trigger();
     const QImage h = Grab("PaintBoxGrille");
     EXPECT_TRUE(Proche(Pixel(h, 12, 12), QColor::fromRgb(ValeurCouleur[cBleu]), 5)); // a plain body
+}
+
+// A cell that would fill a line and also capture shows what it captures, not a star: row 0
+// reads 5 1 2 3 4 on cells 1..5, and a 6 at (0, 0) encloses the 5 against the 1.
+TEST_F(BoardTest, ACellThatFillsALineAndCapturesShowsItsScoreNotAStar) {
+    Partie->Nouvelle(mjBlitz);
+    const int faces[5] = {5, 1, 2, 3, 4};
+    for (int x = 1; x < 6; ++x)
+        PoseSurGrille(jDroite, faces[x - 1], x, 0);
+    Partie->Des[Partie->DeCrt]->Change(6);
+    Fenetre->AfficheCasesJouables();
+    ASSERT_TRUE(Partie->CreeSuite(0, 0));
+    ASSERT_EQ(Partie->Scores[0][0], 10);
+    const QImage g = Grab("PaintBoxGrille");
+    EXPECT_TRUE(Proche(Pixel(g, 12, 12), QColor::fromRgb(ValeurCouleur[cBleu]), 5)); // a plain body
+    EXPECT_TRUE(Contient(g, CentreCentreCase(0, 0), Qt::white, 30));                 // its number
 }
 
 struct TCasNombre {

@@ -7,6 +7,9 @@
 
 #include <QPainter>
 
+#include <array>
+#include <vector>
+
 namespace {
 
 const QColor Gris = QColor::fromRgb(ValeurCouleur[cGris]);
@@ -143,16 +146,31 @@ TEST_F(PanelsTest, DiceAreasShowDiceInTheOrderTheyArrivedInTheirOwnersColour) {
     EXPECT_EQ(Pixel(a, 31, 16), QColor(Qt::black));      // one pixel between dice
 }
 
+// Each digit is its own place of the total: 45 shows a leading zero, 123 a tens digit that
+// is not the total's tens.
 TEST_F(PanelsTest, ScoreDigitsShowTheTotalWithLeadingZeros) {
-    Partie->Nouvelle(mjMaster);
-    for (TNumDe d : {ndD06, ndD12, ndD18, ndD04}) // the opponent's 6, 6, 6 and 4: 44
-        Capture(d, jGauche);
-    Capture(ndG01, jGauche); // an own 1
-    ASSERT_EQ(Partie->Score(jGauche), 45);
-    EXPECT_EQ(Rgb32(Grab("PaintBox1ScoreC")), Chiffre(0, cBleu));
-    EXPECT_EQ(Rgb32(Grab("PaintBox1ScoreD")), Chiffre(4, cBleu));
-    EXPECT_EQ(Rgb32(Grab("PaintBox1ScoreU")), Chiffre(5, cBleu));
-    EXPECT_EQ(Rgb32(Grab("PaintBox2ScoreU")), Chiffre(0, cRouge));
+    struct {
+        std::vector<TNumDe> Prises; // captured by the left player: the opponent's count double
+        int Total;
+        std::array<int, 3> Chiffres; // hundreds, tens, units
+    } const cas[] = {
+        {{ndD06, ndD12, ndD18, ndD04, ndG01}, 45, {0, 4, 5}},
+        {{ndD06, ndD12, ndD18, ndD05, ndD11, ndD17, ndD04, ndD10, ndD16, ndD03, ndD09, ndD15, ndD02, ndD08,
+          ndG06, ndG01},
+         123,
+         {1, 2, 3}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Total);
+        Partie->Nouvelle(mjMaster);
+        for (const TNumDe d : c.Prises)
+            Capture(d, jGauche);
+        ASSERT_EQ(Partie->Score(jGauche), c.Total);
+        EXPECT_EQ(Rgb32(Grab("PaintBox1ScoreC")), Chiffre(c.Chiffres[0], cBleu));
+        EXPECT_EQ(Rgb32(Grab("PaintBox1ScoreD")), Chiffre(c.Chiffres[1], cBleu));
+        EXPECT_EQ(Rgb32(Grab("PaintBox1ScoreU")), Chiffre(c.Chiffres[2], cBleu));
+        EXPECT_EQ(Rgb32(Grab("PaintBox2ScoreU")), Chiffre(0, cRouge));
+    }
 }
 
 TEST_F(PanelsTest, SuiteStarBlinksWhileTheSuiteStandsAndStaysLitAtTheEnd) {

@@ -122,6 +122,15 @@ const TCasEcriture CasEcritures[] = {
          f.WriteInteger("A", "K", 6);
      },
      "\xEF\xBB\xBF; en-tête\nlibre=1\n[A]\nK=6\nlibre=5\n"},
+    // Each line keeps its own ending; new lines take the first line's.
+    {"MixedLineEndsKeptLineByLine", "[A]\r\nK=1\nL=2\r\n; note\n[B]\nM=1",
+     [](TIniFile& f) { f.WriteInteger("A", "K", 5); }, "[A]\r\nK=5\nL=2\r\n; note\n[B]\nM=1"},
+    {"NewLinesInAMixedFileTakeTheFirstLinesEnding", "[A]\nK=1\r\n[B]\r\nM=1",
+     [](TIniFile& f) {
+         f.WriteInteger("B", "N", 3);
+         f.WriteInteger("C", "P", 4);
+     },
+     "[A]\nK=1\r\n[B]\r\nM=1\nN=3\n[C]\nP=4\n"},
     {"CommentedKeyIsNotTheKey", "[A]\n;K=1\n#K=2\n", [](TIniFile& f) { f.WriteInteger("A", "K", 3); },
      "[A]\nK=3\n;K=1\n#K=2\n"},
 };

@@ -8,8 +8,12 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <grp.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 
@@ -196,11 +200,25 @@ TEST_F(FichierOptions, DiskFullDuringTheWrite) {
     EXPECT_EQ(LitFichierOptions(Chemin).Couleur[jGauche], cOrange);
 }
 
-TEST_F(FichierOptions, PathTakenByAFolder) {
-    std::filesystem::create_directories(Chemin + "/dedans");
-    EXPECT_EQ(LitFichierOptions(Chemin), TOptions{});
-    AttendEchec(Chemin, "", "le fichier existe mais ne peut pas être lu");
-    EXPECT_TRUE(std::filesystem::is_directory(Chemin + "/dedans"));
+// Something at the settings path that cannot be read, even by root, is data the program does
+// not know: the settings read as the defaults, and the save refuses to replace it.
+TEST_F(FichierOptions, PathTakenByAFolderOrAPipe) {
+    const std::pair<const char*, std::function<bool()>> Cas[] = {
+        {"folder", [&] { return std::filesystem::create_directories(Chemin + "/dedans"); }},
+        {"pipe", [&] { return mkfifo(Chemin.c_str(), 0600) == 0; }},
+    };
+    for (const auto& [Nom, Cree] : Cas) {
+        SCOPED_TRACE(Nom);
+        ASSERT_TRUE(Cree());
+        const std::filesystem::file_type Type = std::filesystem::symlink_status(Chemin).type();
+        EXPECT_EQ(LitFichierOptions(Chemin), TOptions{});
+        AttendEchec(Chemin, "", "le fichier existe mais ne peut pas être lu");
+        EXPECT_EQ(std::filesystem::symlink_status(Chemin).type(), Type);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dossier.Chemin()), {}), 1)
+            << "no file left over";
+        std::filesystem::remove_all(Chemin);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Chemin + "/dedans"));
 }
 
 TEST_F(FichierOptions, MissingFolder) {
@@ -226,17 +244,54 @@ TEST(RaisonEnFrancais, NamesTheCauseInFrenchWhateverTheSystemsLanguage) {
         EXPECT_EQ(RaisonEnFrancais(Code), Raison) << Code;
 }
 
+// Runs a save as a user the file system's permissions hold: as root, in a child process that
+// gives up root for the nobody user first. Returns what the save returned and its message.
+std::pair<bool, std::string> SansPrivileges(const std::function<bool(std::string*)>& Enregistre) {
+    std::string Erreur;
+    if (geteuid() != 0) {
+        const bool Ecrit = Enregistre(&Erreur);
+        return {Ecrit, Erreur};
+    }
+    constexpr uid_t Personne = 65534;
+    int Tube[2];
+    if (pipe(Tube) != 0)
+        return {true, "no pipe"};
+    const pid_t Enfant = fork();
+    if (Enfant == 0) {
+        close(Tube[0]);
+        std::string Reponse = "1no nobody user";
+        if (setgroups(0, nullptr) == 0 && setgid(Personne) == 0 && setuid(Personne) == 0)
+            Reponse = (Enregistre(&Erreur) ? "1" : "0") + Erreur;
+        [[maybe_unused]] const auto Ecrits = write(Tube[1], Reponse.data(), Reponse.size());
+        _exit(0);
+    }
+    close(Tube[1]);
+    std::string Reponse;
+    char Tampon[256];
+    for (ssize_t n; (n = read(Tube[0], Tampon, sizeof Tampon)) > 0;)
+        Reponse.append(Tampon, static_cast<std::size_t>(n));
+    close(Tube[0]);
+    waitpid(Enfant, nullptr, 0);
+    if (Reponse.empty())
+        return {true, "the child gave no answer"};
+    return {Reponse.front() == '1', Reponse.substr(1)};
+}
+
 TEST_F(FichierOptions, ReadOnlyFolder) {
     const std::string Ancien = "[Options]\nCoulJrG=3\n";
     EcritTexte(Chemin, Ancien);
-    std::filesystem::permissions(Dossier.Chemin(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (access(Dossier.Chemin().c_str(), W_OK) == 0) {
-        std::filesystem::permissions(Dossier.Chemin(), std::filesystem::perms::owner_all);
-        GTEST_SKIP() << "this user writes into read-only folders";
-    }
-    AttendEchec(Chemin, Ancien, "l'accès est refusé");
-    std::filesystem::permissions(Dossier.Chemin(), std::filesystem::perms::owner_all);
+    namespace fs = std::filesystem;
+    // Only the folder refuses: the file itself may be written by anyone, in place.
+    fs::permissions(Chemin, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(Dossier.Chemin(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                          fs::perms::group_exec | fs::perms::others_read |
+                                          fs::perms::others_exec);
+    const auto [Ecrit, Erreur] =
+        SansPrivileges([&](std::string* e) { return EcritAutresOptions(Chemin, e); });
+    fs::permissions(Dossier.Chemin(), fs::perms::owner_all);
+    AttendEchec(Ecrit, Erreur, Chemin, Ancien, "l'accès est refusé");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Dossier.Chemin()), {}), 1) << "no file left over";
 }
 
 } // namespace

@@ -168,6 +168,13 @@ TEST(RepertoireDonneesWindows, UsesBackslashesAndTestsExistenceBeforeCreating) {
     EXPECT_EQ(ResoutRepertoire(dpWindows, Seulement("USERPROFILE", "C:\\Documents and Settings\\Zoé"), '\\',
                                "D:\\Jeux\\Dorvane\\", Simules),
               "C:\\Documents and Settings\\Zoé\\Local Settings\\Application Data\\Tessarine\\Dorvane\\");
+
+    // A separator left at the end of the variable, of either kind, is not doubled.
+    for (const char* Local : {"C:\\Users\\Zoé\\AppData\\Local\\", "C:\\Users\\Zoé\\AppData\\Local/"})
+        EXPECT_EQ(ResoutRepertoire(dpWindows, Seulement("LOCALAPPDATA", Local), '\\', "D:\\Jeux\\Dorvane\\",
+                                   Simules),
+                  "C:\\Users\\Zoé\\AppData\\Local\\Tessarine\\Dorvane\\")
+            << Local;
 }
 
 // Sets an environment variable for one test and puts the old value back.

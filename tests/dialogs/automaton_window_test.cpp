@@ -1,5 +1,6 @@
 // The computer at the table: whole games between two computers, a person's presses ignored
-// during the computer's turn, and searches cancelled by a new game or the close.
+// during the computer's turn, searches cancelled by a new game, the close or the players
+// dialog, and each turn thought afresh.
 #include "tests/support/window_fixture.h"
 
 #include "ui/automaton_player.h"

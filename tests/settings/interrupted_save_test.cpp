@@ -109,7 +109,14 @@ TEST_P(EnregistrementArrete, LeavesTheOldFileOrTheNewOneWhole) {
     EXPECT_EQ(Contenu(stRepDonnees), std::vector<std::string>{NomFichierOptions});
 }
 
-INSTANTIATE_TEST_SUITE_P(Etapes, EnregistrementArrete, testing::Range(0, NbEtapes + 1));
+// Each case is named by the step it stops before.
+std::string NomEtape(const testing::TestParamInfo<int>& Info) {
+    static const char* const Noms[] = {"Creation",  "Ecriture",  "Vidage", "Synchronisation",
+                                       "Fermeture", "Renommage", "Fin"};
+    return Noms[Info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Etapes, EnregistrementArrete, testing::Range(0, NbEtapes + 1), NomEtape);
 
 class EnregistrementEchoue : public DossierDeDonnees, public testing::WithParamInterface<int> {};
 
@@ -129,7 +136,7 @@ TEST_P(EnregistrementEchoue, KeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(LitTexte(Chemin), Nouveau);
 }
 
-INSTANTIATE_TEST_SUITE_P(Etapes, EnregistrementEchoue, testing::Range(0, NbEtapes));
+INSTANTIATE_TEST_SUITE_P(Etapes, EnregistrementEchoue, testing::Range(0, NbEtapes), NomEtape);
 
 // Each stopped save leaves its new file under the next free number; a hundred of them used to
 // make every later save fail for want of a name.

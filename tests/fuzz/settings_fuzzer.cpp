@@ -41,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Donnees, std::size_t T
         std::string_view(reinterpret_cast<const char*>(Donnees), Taille), Travail.Chemin);
     if (!Faute.empty()) {
         std::fprintf(stderr, "settings file check failed: %s\n", Faute.c_str());
+        // abort skips the destructors, and libFuzzer needs the abort to keep the input.
+        std::error_code Erreur;
+        std::filesystem::remove_all(Travail.Chemin, Erreur);
         std::abort();
     }
     return 0;

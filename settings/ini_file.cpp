@@ -33,6 +33,10 @@ constexpr const char* FinDeLigneNative = "\n";
 
 constexpr std::string_view MarqueUtf8 = "\xEF\xBB\xBF";
 
+// A save writes its new file beside the file it replaces, named as it with this suffix and a
+// number.
+constexpr std::string_view SuffixeProvisoire = ".tmp";
+
 std::string_view SansBlancs(std::string_view Texte) {
     const auto Debut = Texte.find_first_not_of(" \t");
     if (Debut == std::string_view::npos)
@@ -140,6 +144,24 @@ int VersDisque(std::FILE* Fichier) {
 #else
     return fsync(fileno(Fichier));
 #endif
+}
+
+// The file a save replaces: what a link points to, not the link.
+fs::path CibleReelle(const std::string& NomFichier) {
+    fs::path Cible = CheminUtf8(NomFichier);
+    std::error_code Code;
+    if (fs::is_symlink(fs::symlink_status(Cible, Code))) {
+        if (fs::path Lien = fs::canonical(Cible, Code); !Code)
+            Cible = std::move(Lien);
+    }
+    return Cible;
+}
+
+bool EstProvisoire(std::string_view Nom, std::string_view Cible) {
+    if (!Nom.starts_with(Cible) || !Nom.substr(Cible.size()).starts_with(SuffixeProvisoire))
+        return false;
+    const std::string_view Numero = Nom.substr(Cible.size() + SuffixeProvisoire.size());
+    return !Numero.empty() && Numero.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // The rename itself must reach the disk too, or a power cut could bring the old file back.
@@ -302,10 +324,37 @@ std::string TIniFile::Text() const {
     return Texte;
 }
 
-bool TIniFile::Save(std::string* Erreur) {
+void TIniFile::SupprimeProvisoires(const std::string& NomFichier) {
+    try {
+        const fs::path Cible = CibleReelle(NomFichier);
+        const std::string NomCible = TexteUtf8(Cible.filename());
+        std::vector<fs::path> Restes;
+        std::error_code Code;
+        fs::directory_iterator Entree(Cible.has_parent_path() ? Cible.parent_path() : fs::path("."), Code);
+        for (; !Code && Entree != fs::directory_iterator(); Entree.increment(Code)) {
+            // Only what a save makes: a link or a folder of that name is someone else's.
+            std::error_code Ignore;
+            if (EstProvisoire(TexteUtf8(Entree->path().filename()), NomCible) &&
+                Entree->symlink_status(Ignore).type() == fs::file_type::regular)
+                Restes.push_back(Entree->path());
+        }
+        for (const fs::path& Reste : Restes)
+            fs::remove(Reste, Code);
+    } catch (const std::exception&) {
+        // Only memory can run out here; the files then wait for the next start.
+    }
+}
+
+bool TIniFile::Save(std::string* Erreur, const TControleEtape& Controle) {
     const auto Echec = [&](const std::string& Raison) {
         if (Erreur)
             *Erreur = MessageErreur(FNomFichier, Raison);
+        return false;
+    };
+    const auto Etape = [&](TEtapeEnregistrement Suivante) {
+        if (!Controle || Controle(Suivante))
+            return true;
+        errno = EIO;
         return false;
     };
     if (!FErreurLecture.empty())
@@ -313,33 +362,32 @@ bool TIniFile::Save(std::string* Erreur) {
     if (!FModifie)
         return true;
     try {
-        fs::path Cible = CheminUtf8(FNomFichier);
+        const fs::path Cible = CibleReelle(FNomFichier);
         std::error_code Code;
-        // Replace what a link points to, not the link.
-        if (fs::is_symlink(fs::symlink_status(Cible, Code))) {
-            if (fs::path Lien = fs::canonical(Cible, Code); !Code)
-                Cible = std::move(Lien);
-        }
         const std::string Texte = this->Text();
 
         fs::path Provisoire;
         std::FILE* Fichier = nullptr;
         for (int Essai = 0; Essai < 100 && !Fichier; ++Essai) {
             Provisoire = Cible;
-            Provisoire += ".tmp" + std::to_string(Essai);
+            Provisoire += std::string(SuffixeProvisoire) + std::to_string(Essai);
             errno = 0;
-            Fichier = CreeNouveauFichier(Provisoire);
+            Fichier = Etape(eeCreation) ? CreeNouveauFichier(Provisoire) : nullptr;
             if (!Fichier && errno != EEXIST)
                 break;
         }
         if (!Fichier)
             return Echec(RaisonSysteme(errno ? errno : EEXIST));
 
-        const bool Ecrit = std::fwrite(Texte.data(), 1, Texte.size(), Fichier) == Texte.size() &&
-                           std::fflush(Fichier) == 0 && VersDisque(Fichier) == 0;
+        const bool Ecrit = Etape(eeEcriture) &&
+                           std::fwrite(Texte.data(), 1, Texte.size(), Fichier) == Texte.size() &&
+                           Etape(eeVidage) && std::fflush(Fichier) == 0 && Etape(eeSynchronisation) &&
+                           VersDisque(Fichier) == 0;
         const int CodeEcriture = errno;
-        const bool Ferme = std::fclose(Fichier) == 0;
-        const int CodeFermeture = errno;
+        // A close that fails releases the stream all the same.
+        const bool FermetureAdmise = Etape(eeFermeture);
+        const bool Ferme = std::fclose(Fichier) == 0 && FermetureAdmise;
+        const int CodeFermeture = FermetureAdmise ? errno : EIO;
         if (!Ecrit || !Ferme) {
             fs::remove(Provisoire, Code);
             return Echec(RaisonSysteme(!Ecrit ? CodeEcriture : CodeFermeture));
@@ -348,7 +396,10 @@ bool TIniFile::Save(std::string* Erreur) {
         const fs::file_status Ancien = fs::status(Cible, Code);
         if (fs::exists(Ancien))
             fs::permissions(Provisoire, Ancien.permissions(), Code);
-        fs::rename(Provisoire, Cible, Code);
+        if (Etape(eeRenommage))
+            fs::rename(Provisoire, Cible, Code);
+        else
+            Code = std::make_error_code(std::errc::io_error);
         if (Code) {
             std::error_code Ignore;
             fs::remove(Provisoire, Ignore);

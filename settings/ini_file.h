@@ -4,10 +4,27 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The steps of a save, in their order: the new file is created beside the old one, written,
+// flushed, pushed to the disk, closed, then renamed over the old one.
+enum TEtapeEnregistrement : std::uint8_t {
+    eeCreation,
+    eeEcriture,
+    eeVidage,
+    eeSynchronisation,
+    eeFermeture,
+    eeRenommage
+};
+
+// Asked before each step of a save; false makes that step fail as the system would (EIO).
+// Lets a test stop or fail a save at any step; the program itself never gives one.
+using TControleEtape = std::function<bool(TEtapeEnregistrement)>;
 
 class TIniFile {
 public:
@@ -45,7 +62,12 @@ public:
     // whole until the new one is complete. On failure the old file is left as it was, false
     // is returned and Erreur (when given) receives a French message naming the file. Throws
     // nothing.
-    bool Save(std::string* Erreur = nullptr);
+    bool Save(std::string* Erreur = nullptr, const TControleEtape& Controle = nullptr);
+
+    // Removes the new files that saves of NomFichier stopped before their rename left beside
+    // it: regular files named as the file followed by ".tmp" and a number, nothing else.
+    // Throws nothing.
+    static void SupprimeProvisoires(const std::string& NomFichier);
 
 private:
     struct TLigne {

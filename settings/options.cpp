@@ -22,6 +22,7 @@ std::string CheminFichierOptions() {
 }
 
 TOptions LitFichierOptions(const std::string& Chemin) {
+    TIniFile::SupprimeProvisoires(Chemin);
     TOptions Options;
     try {
         const TIniFile Fichier(Chemin);

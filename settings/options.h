@@ -34,7 +34,10 @@ std::string CheminFichierOptions();
 
 // The options of the file, each missing or unusable value replaced by its default: a colour
 // without die body or ring gives that player's default colour, a level out of range the
-// default level. A missing or unreadable file gives the defaults. Throws nothing.
+// default level. A missing or unreadable file gives the defaults. The new files that saves
+// stopped before their end left beside it are removed first: they are never the settings, and
+// once they pile up no name is left for the next save's. Read at start, when no copy of the
+// program that shares the folder is likely to be in the middle of its own save. Throws nothing.
 TOptions LitFichierOptions(const std::string& Chemin);
 
 // Writes every option into the file, keeping everything else the file holds. On failure the

@@ -1,12 +1,11 @@
 #include "settings/data_folder.h"
+#include "tests/settings/environment_variable.h"
 #include "tests/settings/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,21 +175,6 @@ TEST(RepertoireDonneesWindows, UsesBackslashesAndTestsExistenceBeforeCreating) {
                   "C:\\Users\\Zoé\\AppData\\Local\\Tessarine\\Dorvane\\")
             << Local;
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class TVariable {
-public:
-    TVariable(const char* Nom, const char* Valeur) : FNom(Nom) {
-        if (const char* Ancienne = std::getenv(Nom))
-            FAncienne = Ancienne;
-        Valeur ? setenv(Nom, Valeur, 1) : unsetenv(Nom);
-    }
-    ~TVariable() { FAncienne ? setenv(FNom, FAncienne->c_str(), 1) : unsetenv(FNom); }
-
-private:
-    const char* FNom;
-    std::optional<std::string> FAncienne;
-};
 
 TEST(InitialiseRepertoire, FollowsTheProcessEnvironmentAndIsEmptiedAtShutDown) {
     TDossierTemporaire Dossier;

@@ -79,6 +79,7 @@ public:
     void ColoreTexteJoueurs();
 
     // The turn controller.
+    QString Invitation(TIdJoueur j) const; // "C'est à <colour of j> de jouer !..."
     void AfficheTour();
     void LanceDe();
     void ActionDe(TNumDe NumDe, TEtatDe Etat);

@@ -17,11 +17,15 @@ QString Texte(const char* utf8) {
 
 } // namespace
 
+QString TFormMain::Invitation(TIdJoueur j) const {
+    return QString::asprintf(InviteMode[Partie->FMode], NomCouleur[CouleurJoueur[j]]);
+}
+
 void TFormMain::AfficheTour() {
     if (!Partie)
         return;
     const TIdJoueur j = Partie->JrCrt;
-    AfficheMessage(j, QString::asprintf(InviteMode[Partie->FMode], NomCouleur[CouleurJoueur[j]]), ebIndefini);
+    AfficheMessage(j, Invitation(j), ebIndefini);
     AfficheMessage(Adversaire[j], QString(), ebIndefini);
     PaintBoxTour->update();
     // In mode Master the area must not keep showing the previous turn's die.

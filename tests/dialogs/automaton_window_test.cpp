@@ -41,6 +41,20 @@ TEST_P(TwoComputersTest, PlayAWholeGameToTheVerdict) {
     EXPECT_EQ(Partie->Compte(jGauche, cDRAJ) + Partie->Compte(jDroite, cDRAJ), 0);
 }
 
+// As the program runs: each step fires from its timer and each search's answer comes back from
+// the worker thread through the event loop.
+TEST_P(TwoComputersTest, PlayAWholeGameThroughTheEventLoop) {
+    Fenetre->NiveauAutomate = 0;
+    Partie->Jr[jGauche]->Automate = true;
+    Partie->Jr[jDroite]->Automate = true;
+    Nouvelle(GetParam());
+    while (A().Occupe())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(Partie->TrCrt, 36);
+    EXPECT_TRUE(Fenetre->stMsg[jGauche].startsWith("Partie terminée"));
+    EXPECT_EQ(Partie->Compte(jGauche, cDRAJ) + Partie->Compte(jDroite, cDRAJ), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, TwoComputersTest, testing::Values(mjBlitz, mjMaster));
 
 TEST_F(AutomatonTest, ComputerPlaysItsTurnAndWaitsForThePersonsOk) {

@@ -170,7 +170,7 @@ void TFormMain::ArreteDe() {
 // In mode Blitz the die of the turn is imposed: taking another from the panel would leave
 // the imposed die unplayed and shift every later draw, so the panel takes presses in mode
 // Master only.
-void TFormMain::PaintBoxDRAJMouseDown(TPaintBox& sender, Qt::MouseButton, QPoint pos) {
+void TFormMain::PaintBoxDRAJMouseDown(TPaintBox& sender, Qt::MouseButton /*unused*/, QPoint pos) {
     OteIndice();
     if (!Partie || Automate->JoueLeTour())
         return;

@@ -76,8 +76,12 @@ constexpr int RangDansLigne(int l, int c) {
 int PointsLigne(const TEtatJeu& e, int l, int c, bool propre) {
     const int debut = CaseDeLigne(l, 0);
     const int pas = CaseDeLigne(l, 1) - debut;
-    return PointsDeSuite([&](int i) { return int{e.Face[static_cast<std::size_t>(debut + i * pas)]}; },
-                         RangDansLigne(l, c), propre);
+    return PointsDeSuite(
+        [&](int i) {
+            const int k = debut + i * pas;
+            return int{e.Face[static_cast<std::size_t>(k)]};
+        },
+        RangDansLigne(l, c), propre);
 }
 
 } // namespace

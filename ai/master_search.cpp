@@ -48,7 +48,11 @@ struct TTable {
     TEntree& Case(std::uint64_t k) { return E[k >> (64 - Bits)]; }
 };
 
-thread_local TTable Table;
+// One table a thread: the computer's search and the hint's may run at once.
+TTable& TableDuFil() {
+    thread_local TTable table;
+    return table;
+}
 
 // The moves of the player to move with their immediate gains, for move ordering; a non-zero
 // seed also draws their tie-breaks.
@@ -68,6 +72,8 @@ int Genere(const TEtatJeu& e, TCoup* out, std::uint64_t graine) {
 class TAlphaBeta : public TBudget {
 public:
     using TBudget::TBudget;
+
+    TTable& Table = TableDuFil();
 
     // One turn ahead: the best immediate gain, computed without making the moves.
     int Frontiere(const TEtatJeu& e) {
@@ -147,7 +153,7 @@ TResultatRecherche ChercheMaster(const TEtatJeu& e, const TReglages& r, const st
     TResultatRecherche res;
     if (e.Finie())
         return res;
-    Table.Nouvelle();
+    TableDuFil().Nouvelle();
     TAlphaBeta s(r, annule);
     TCoup coups[MaxCoups];
     const int n = Genere(e, coups, r.Graine | 1);

@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
         EnregistrePolices();
         TFormMain FormMain;
         FormMain.show();
-        code = application.exec();
+        code = QApplication::exec();
         Partie.reset();
         LibereRepertoire();
     }

@@ -123,9 +123,9 @@ public:
 class TJoueur {
 public:
     TIdJoueur Id;
-    bool Automate; // false: played by a person
+    bool Automate{false}; // false: played by a person
 
-    explicit TJoueur(TIdJoueur IdJoueur) : Id(IdJoueur), Automate(false) {}
+    explicit TJoueur(TIdJoueur IdJoueur) : Id(IdJoueur) {}
 };
 
 // The record of one row or column: who filled it last, from which cell, and whether the
@@ -134,7 +134,7 @@ class TSuiteDes {
 public:
     int x;
     int y;
-    TTour Tr;
+    TTour Tr{0};
     TIdJoueur Jr;
     TOrientation o;
     TCoordonnee Pos;
@@ -171,10 +171,10 @@ public:
     TScore Scores;
     TJoueurs Jr;
     TDes Des;
-    TTour TrCrt;
-    TIdJoueur JrCrt;
-    TNumDe DeCrt;
-    TPhaseJeu PhCrt;
+    TTour TrCrt{0};
+    TIdJoueur JrCrt{jIndefini};
+    TNumDe DeCrt{ndIndefini};
+    TPhaseJeu PhCrt{phIndefinie};
     TSuitesDes Suites;
 
     explicit TPartie(TModeJeu ModeJeu);

@@ -24,9 +24,7 @@ void TDe::Change(std::uint8_t Face) {
     FFace = Face;
 }
 
-TPartie::TPartie(TModeJeu ModeJeu)
-    : FMode(ModeJeu), Gr{}, Jouable{}, Scores{}, TrCrt(0), JrCrt(jIndefini), DeCrt(ndIndefini),
-      PhCrt(phIndefinie) {
+TPartie::TPartie(TModeJeu ModeJeu) : FMode(ModeJeu), Gr{}, Jouable{}, Scores{} {
     InitialiseGrille();
     for (auto p : {jGauche, jDroite})
         Jr[p] = std::make_unique<TJoueur>(p);

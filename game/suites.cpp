@@ -4,7 +4,7 @@
 
 #include <cassert>
 
-TSuiteDes::TSuiteDes(TOrientation o, TCoordonnee Pos) : Tr(0), o(o), Pos(Pos) {
+TSuiteDes::TSuiteDes(TOrientation o, TCoordonnee Pos) : o(o), Pos(Pos) {
     Initialise();
 }
 

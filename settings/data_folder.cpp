@@ -99,7 +99,8 @@ std::string LitEnvironnement(const char* Nom) {
     const wchar_t* Valeur = _wgetenv(NomLarge.c_str());
     return Valeur ? TexteUtf8(std::filesystem::path(Valeur)) : std::string();
 #else
-    const char* Valeur = std::getenv(Nom);
+    // Read at start-up, before any thread exists; nothing in the program sets the environment.
+    const char* Valeur = std::getenv(Nom); // NOLINT(concurrency-mt-unsafe)
     return Valeur ? std::string(Valeur) : std::string();
 #endif
 }

@@ -292,7 +292,8 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Ident, std
             ++DebutValeur;
         if (SansBlancs(std::string_view(Texte).substr(DebutValeur)) == Value)
             return;
-        Texte.replace(DebutValeur, std::string::npos, Value);
+        // npos is the count here: the value runs to the end of the line.
+        Texte.replace(DebutValeur, std::string::npos, Value); // NOLINT(readability-suspicious-call-argument)
         FModifie = true;
         return;
     }

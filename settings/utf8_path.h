@@ -6,10 +6,10 @@
 #include <string>
 
 inline std::filesystem::path CheminUtf8(const std::string& Texte) {
-    return std::filesystem::path(std::u8string(Texte.begin(), Texte.end()));
+    return {std::u8string(Texte.begin(), Texte.end())};
 }
 
 inline std::string TexteUtf8(const std::filesystem::path& Chemin) {
     const std::u8string Texte = Chemin.u8string();
-    return std::string(Texte.begin(), Texte.end());
+    return {Texte.begin(), Texte.end()};
 }

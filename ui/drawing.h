@@ -17,7 +17,7 @@ inline QColor Couleur(TCouleur c) {
 
 // The painted rectangle of an area: its right and bottom edges are left out.
 inline QRect RectangleZone(const QWidget& zone) {
-    return QRect(0, 0, zone.width() - 1, zone.height() - 1);
+    return {0, 0, zone.width() - 1, zone.height() - 1};
 }
 
 // Writes `texte` with its top-left corner at `coin`, its extent filled in `fond`.

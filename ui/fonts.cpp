@@ -7,23 +7,27 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
 namespace {
 
 // Roboto Condensed Bold: heavy, narrow and complete in Latin-1, the nearest free face to Impact.
-const QString FichierPoliceFenetre = QStringLiteral(":/assets/fonts/RobotoCondensed-Bold.ttf");
-const QString FamilleAttendue = QStringLiteral("Roboto Condensed");
+constexpr const char* FichierPoliceFenetre = ":/assets/fonts/RobotoCondensed-Bold.ttf";
+constexpr const char* FamilleAttendue = "Roboto Condensed";
 // Used only if the embedded face could not be registered: narrow faces Debian installs widely.
-const QStringList FamillesDeSecours{QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")};
+constexpr std::array<const char*, 2> FamillesDeSecours{"DejaVu Sans Condensed", "DejaVu Sans"};
 
 // Impact's line, ascent plus descent, in ems.
 constexpr double LigneImpact = (2066.0 + 432.0) / 2048.0;
 
 QFont PoliceAuPixel(int pixelSize) {
     QFont font;
-    font.setFamilies(QStringList{FamillePoliceFenetre()} + FamillesDeSecours);
+    QStringList familles{FamillePoliceFenetre()};
+    for (const char* f : FamillesDeSecours)
+        familles << f;
+    font.setFamilies(familles);
     font.setPixelSize(std::max(1, pixelSize));
     font.setWeight(QFont::Bold);
     return font;
@@ -45,12 +49,12 @@ void EnregistrePolices() {
     InitialiseRessources();
     const int id = QFontDatabase::addApplicationFont(FichierPoliceFenetre);
     const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-    FamilleEnregistree() = families.isEmpty() ? FamilleAttendue : families.first();
+    FamilleEnregistree() = families.isEmpty() ? QString(FamilleAttendue) : families.first();
 }
 
 QString FamillePoliceFenetre() {
     EnregistrePolices();
-    return FamilleEnregistree().isEmpty() ? FamilleAttendue : FamilleEnregistree();
+    return FamilleEnregistree().isEmpty() ? QString(FamilleAttendue) : FamilleEnregistree();
 }
 
 // Measured once per size: the window asks for three sizes, many times over.

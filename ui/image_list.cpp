@@ -3,6 +3,7 @@
 #include "ui/picture.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -42,8 +43,8 @@ void InitialiseRessources() {
     (void)done;
 }
 
-TImageList::TImageList(const QString& name, QSize size, const QStringList& paths)
-    : name_(name), size_(size), paths_(paths) {}
+TImageList::TImageList(QString name, QSize size, QStringList paths)
+    : name_(std::move(name)), size_(size), paths_(std::move(paths)) {}
 
 int TImageList::Count() const {
     return int(paths_.size());

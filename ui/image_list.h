@@ -18,7 +18,7 @@ class TPicture;
 class TImageList {
 public:
     // paths: resource paths of the list's images in index order, e.g. ":/assets/Dés/Dé1.png".
-    TImageList(const QString& name, QSize size, const QStringList& paths);
+    TImageList(QString name, QSize size, QStringList paths);
 
     const QString& Name() const { return name_; }
     QSize Size() const { return size_; }

@@ -79,6 +79,7 @@ public:
     void ColoreTexteJoueurs();
 
     // The turn controller.
+    QString Invitation(TIdJoueur j) const; // "C'est à <colour of j> de jouer !..."
     void AfficheTour();
     void LanceDe();
     void ActionDe(TNumDe NumDe, TEtatDe Etat);
@@ -203,7 +204,7 @@ private:
     };
     TPosition PositionActuelle() const;
     // Plays the recorded game again from a new game up to `position`, and shows it as it was.
-    void Rejoue(const TPosition& position);
+    void Rejoue(const TPosition& cible);
     // A move of the die of the turn, now made: kept in the record, and what was left to replay
     // is dropped.
     void EnregistreCoup(int x, int y);

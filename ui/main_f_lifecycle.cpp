@@ -83,6 +83,9 @@ void TFormMain::MenuItemJoueursClick() {
         TFormJoueurs FormJoueurs(*this);
         FormJoueurs.exec();
     }
+    // The invitation names the player to move by his colour, which may have just changed.
+    if (Partie && Partie->JrCrt != jIndefini && Partie->PhCrt == phLanceDes)
+        AfficheMessage(Partie->JrCrt, Invitation(Partie->JrCrt), EtatBouton());
     MetAJourCommandes();
     Automate->Reprend();
 }

@@ -17,11 +17,15 @@ QString Texte(const char* utf8) {
 
 } // namespace
 
+QString TFormMain::Invitation(TIdJoueur j) const {
+    return QString::asprintf(InviteMode[Partie->FMode], NomCouleur[CouleurJoueur[j]]);
+}
+
 void TFormMain::AfficheTour() {
     if (!Partie)
         return;
     const TIdJoueur j = Partie->JrCrt;
-    AfficheMessage(j, QString::asprintf(InviteMode[Partie->FMode], NomCouleur[CouleurJoueur[j]]), ebIndefini);
+    AfficheMessage(j, Invitation(j), ebIndefini);
     AfficheMessage(Adversaire[j], QString(), ebIndefini);
     PaintBoxTour->update();
     // In mode Master the area must not keep showing the previous turn's die.
@@ -166,7 +170,7 @@ void TFormMain::ArreteDe() {
 // In mode Blitz the die of the turn is imposed: taking another from the panel would leave
 // the imposed die unplayed and shift every later draw, so the panel takes presses in mode
 // Master only.
-void TFormMain::PaintBoxDRAJMouseDown(TPaintBox& sender, Qt::MouseButton, QPoint pos) {
+void TFormMain::PaintBoxDRAJMouseDown(TPaintBox& sender, Qt::MouseButton /*unused*/, QPoint pos) {
     OteIndice();
     if (!Partie || Automate->JoueLeTour())
         return;

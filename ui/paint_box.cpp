@@ -11,7 +11,7 @@ TPaintBox::TPaintBox(QWidget* parent, const QString& name, const QRect& geometry
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPaintBox::paintEvent(QPaintEvent*) {
+void TPaintBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), Couleur);
     if (OnPaint)

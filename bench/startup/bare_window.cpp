@@ -15,5 +15,5 @@ int main(int argc, char* argv[]) {
     for (const char* titre : {"&Partie", "&Options", "&Affichage", "&?"})
         fenetre.menuBar()->addMenu(QString::fromUtf8(titre))->addAction("&Nouvelle");
     fenetre.show();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -11,12 +11,14 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -62,7 +64,8 @@ void Touche(Display* d, KeySym modificateur, KeySym touche) {
 void Clic(Display* d, Window w, int x, int y) {
     XWindowAttributes a;
     Window enfant;
-    int rx = 0, ry = 0;
+    int rx = 0;
+    int ry = 0;
     XGetWindowAttributes(d, w, &a);
     XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &enfant);
     XTestFakeMotionEvent(d, -1, rx, ry, CurrentTime);
@@ -118,19 +121,33 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_startup PROGRAM BARE_WINDOW [ROUNDS]\n");
         return 1;
     }
-    const int tours = argc > 3 ? std::atoi(argv[3]) : 15;
+    int tours = 15;
+    if (argc > 3) {
+        const std::string_view texte(argv[3]);
+        const auto lu = std::from_chars(texte.data(), texte.data() + texte.size(), tours);
+        if (lu.ec != std::errc() || lu.ptr != texte.data() + texte.size() || tours < 1) {
+            std::fprintf(stderr, "bench_startup: ROUNDS must be a positive number\n");
+            return 1;
+        }
+    }
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         std::fprintf(stderr, "bench_startup: no X display (run it under Xvfb with DISPLAY set)\n");
         return 1;
     }
-    int evenement, erreur, majeure, mineure;
+    int evenement;
+    int erreur;
+    int majeure;
+    int mineure;
     if (!XTestQueryExtension(d, &evenement, &erreur, &majeure, &mineure)) {
         std::fprintf(stderr, "bench_startup: the X server lacks the XTEST extension\n");
         return 1;
     }
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
-    std::vector<double> tJeu, tNue, mJeu, mNue;
+    std::vector<double> tJeu;
+    std::vector<double> tNue;
+    std::vector<double> mJeu;
+    std::vector<double> mNue;
     for (int i = 0; i < tours; ++i) {
         const TMesure j = Mesure(d, argv[1], true);
         const TMesure n = Mesure(d, argv[2], false);
@@ -139,7 +156,10 @@ int main(int argc, char** argv) {
         mJeu.push_back(static_cast<double>(j.KiloOctets));
         mNue.push_back(static_cast<double>(n.KiloOctets));
     }
-    const double tj = Mediane(tJeu), tn = Mediane(tNue), mj = Mediane(mJeu), mn = Mediane(mNue);
+    const double tj = Mediane(tJeu);
+    const double tn = Mediane(tNue);
+    const double mj = Mediane(mJeu);
+    const double mn = Mediane(mNue);
     std::printf("start-up to a mapped window (median of %d): game %.1f ms, bare window %.1f ms, ratio %.2f\n",
                 tours, tj, tn, tj / tn);
     std::printf("resident memory (median): game in play %.1f MB, bare window %.1f MB, ratio %.2f\n",

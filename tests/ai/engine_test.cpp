@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cmath>
 #include <random>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -196,6 +198,31 @@ TEST(Automate, AnnuleRendUnCoupLegal) {
             auto p = PartieAuTour(mode, 9, g);
             VerifieEtJoue(*p, ChoisitCoup(EtatDePartie(*p), niveau, 5, annule));
         }
+}
+
+// The window cancels from its own thread while the computer's search and the hint's may both be
+// running, in every kind of search: each still ends with a legal move.
+TEST(Automate, AnnuleDepuisUnAutreFil) {
+    const struct {
+        TModeJeu Mode;
+        int Tour;
+    } cas[] = {{mjMaster, 9}, {mjBlitz, 9}, {mjBlitz, 33}};
+    for (const auto& c : cas) {
+        std::mt19937_64 g(7);
+        const TEtatJeu e = EtatDePartie(*PartieAuTour(c.Mode, c.Tour, g));
+        std::atomic<bool> annule{false};
+        std::array<TCoupAutomate, 2> coups;
+        std::vector<std::thread> fils;
+        for (std::size_t i = 0; i < coups.size(); ++i)
+            fils.emplace_back([&, i] { coups[i] = ChoisitCoup(e, nvExpert, i, annule); });
+        annule = true;
+        for (auto& f : fils)
+            f.join();
+        for (const TCoupAutomate& coup : coups) {
+            std::mt19937_64 meme(7);
+            VerifieEtJoue(*PartieAuTour(c.Mode, c.Tour, meme), coup);
+        }
+    }
 }
 
 // Blitz at turn 24 is played out by sampling, which must draw on the seed alone.

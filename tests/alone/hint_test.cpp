@@ -88,6 +88,18 @@ TEST_F(HintTest, IsGreyedWhenNoPersonIsToAct) {
     EXPECT_FALSE(I().Cherche() || I().Montre());
 }
 
+// As the program runs: the answer comes back from the worker thread through the event loop.
+TEST_F(HintTest, TheAnswerComesBackThroughTheEventLoop) {
+    Nouvelle(mjBlitz);
+    Stop();
+    Declenche("MenuItemIndice");
+    while (I().Cherche())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_TRUE(I().Montre());
+    ASSERT_TRUE(DansGrille(I().x(), I().y()));
+    EXPECT_TRUE(Partie->Jouable[I().x()][I().y()]);
+}
+
 // A search under way is dropped: nothing of it is shown afterwards.
 TEST_F(HintTest, NewGameDialogAndCloseCancelTheSearch) {
     Nouvelle(mjMaster);

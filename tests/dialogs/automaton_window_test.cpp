@@ -6,6 +6,8 @@
 #include "ui/automaton_player.h"
 #include "ui/joueurs_f.h"
 
+#include <QPushButton>
+
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -335,3 +337,44 @@ TEST_F(HeldSearchTest, AMoveFoundForAnEarlierTurnIsNotPlayedAgain) {
     EXPECT_EQ(Partie->PhCrt, phResultatPose);
     EXPECT_EQ(Recherche.Lancees(), 2) << "the turn's move was not searched";
 }
+
+namespace {
+
+// Closed by cancel, the players dialog gives the turn back to the computer; made a person there,
+// the left player is left to play his turn himself.
+class DialogDuringASearchTest : public AutomatonTest, public testing::WithParamInterface<bool> {};
+
+} // namespace
+
+TEST_P(DialogDuringASearchTest, StopsTheSearchWhileShownAndResumesAsTheTypeSays) {
+    const bool devientPersonne = GetParam();
+    Fenetre->NiveauAutomate = 3;
+    Partie->Jr[jGauche]->Automate = true;
+    Nouvelle(mjMaster);
+    ASSERT_TRUE(A().Occupe());
+    bool occupeDerriere = true;
+    QTimer::singleShot(0, [&] {
+        occupeDerriere = A().Occupe();
+        auto* dialogue = QApplication::activeModalWidget();
+        if (!dialogue)
+            return;
+        if (devientPersonne) {
+            auto* personne = dialogue->findChild<TPaintBox*>("PaintBoxGA");
+            QTest::mouseClick(personne, Qt::LeftButton, Qt::NoModifier, personne->rect().center());
+            QTest::mouseClick(dialogue->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+        } else {
+            dialogue->close();
+        }
+    });
+    Declenche("MenuItemJoueurs");
+    EXPECT_FALSE(occupeDerriere);
+    EXPECT_EQ(Partie->DeCrt, ndIndefini);
+    EXPECT_EQ(A().Occupe(), !devientPersonne);
+    JoueTout();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(Partie->PhCrt, devientPersonne ? phLanceDes : phResultatPose);
+    EXPECT_EQ(Partie->DeCrt == ndIndefini, devientPersonne);
+}
+
+INSTANTIATE_TEST_SUITE_P(CancelOrPerson, DialogDuringASearchTest, testing::Values(false, true));

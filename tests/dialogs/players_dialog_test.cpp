@@ -4,6 +4,7 @@
 #include "ui/joueurs_f.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 #include <utility>
 
@@ -127,3 +128,29 @@ TEST_P(CancelTest, EveryWayOfCancellingPutsBackColoursAndTypes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ButtonEscapeCloseBox, CancelTest, testing::Values(0, 1, 2));
+
+// The invitation of the player to move names him by his colour: a colour kept by OK renames
+// him at once, in both modes, and the roll goes on; a cancelled one leaves the text as it was.
+TEST_F(FenetreTest, TheInvitationFollowsAColourChangedDuringATurn) {
+    for (const TModeJeu mode : {mjBlitz, mjMaster})
+        for (const bool ok : {true, false}) {
+            CouleurJoueur = {cNoir, cBleu, cRouge};
+            Nouvelle(mode);
+            const TEtatBouton bouton = Bouton();
+            QTimer::singleShot(0, [ok] {
+                QWidget* dialogue = QApplication::activeModalWidget();
+                if (!dialogue)
+                    return;
+                auto* orange = dialogue->findChild<TPaintBox*>("PaintBoxG3");
+                QTest::mouseClick(orange, Qt::LeftButton, Qt::NoModifier, orange->rect().center());
+                QTest::mouseClick(dialogue->findChild<QPushButton*>(ok ? "ButtonOK" : "ButtonAnnuler"),
+                                  Qt::LeftButton);
+            });
+            Declenche("MenuItemJoueurs");
+            const char* nom = ok ? "Orange" : "Bleu";
+            EXPECT_EQ(Message(jGauche), QString::asprintf(InviteMode[mode], nom))
+                << testing::PrintToString(mode) << ok;
+            EXPECT_EQ(Bouton(), bouton);
+            EXPECT_EQ(DeRoule(), mode == mjBlitz);
+        }
+}

@@ -155,3 +155,5 @@ template <typename Choix> struct TJoueurCoup {
     TNumDe ChoisitDe(const TPartie&) const { return Coup.De; }
     TCase ChoisitCase(const TPartie&, int) const { return Coup.Passe ? CasePasse : TCase{Coup.x, Coup.y}; }
 };
+// Spelled out for compilers without aggregate deduction (clang before 17, as clang-tidy uses).
+template <typename Choix> TJoueurCoup(Choix) -> TJoueurCoup<Choix>;

@@ -1,18 +1,37 @@
-// Random events at the real window: presses anywhere with any button, ticks of every timer,
-// new games, mode and display changes, undo and redo, the hint, and the keys that play. After each one the
-// game must still obey its rules and the window must show a state of the turn controller's table.
+// Random events at the real window: presses and double-presses anywhere with any button, ticks
+// of every timer, every menu command (new games, modes, levels, display, undo and redo, the hint,
+// help and About), the players dialog changing colours and types, the computer's steps on either
+// side, and the keys that play. After each one the game must still obey its rules and the window
+// must show a state of the turn controller's table.
+#include "ai/automate.h"
 #include "tests/turns/controller_states.h"
+#include "ui/automaton_player.h"
 #include "ui/hint.h"
+#include "ui/joueurs_f.h"
 
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
 #include <deque>
+#include <iostream>
+#include <memory>
 #include <random>
 #include <set>
 
 namespace {
 
 // Enough events for every seed to reach every state of the table, a finished game among
-// them; under the sanitizers this still takes only a few seconds.
-constexpr int NbEvenements = 20000;
+// them; under the sanitizers this still takes only a few seconds. DORVANE_MONKEY_EVENTS sets
+// another count, for the long runs made outside the suite.
+constexpr int NbEvenementsParDefaut = 20000;
+
+int NbEvenements() {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("DORVANE_MONKEY_EVENTS", &ok);
+    return ok && n > 0 ? n : NbEvenementsParDefaut;
+}
 
 class Singe : public FenetreTest, public ::testing::WithParamInterface<std::uint64_t> {
 public:
@@ -20,6 +39,13 @@ public:
     QList<TPaintBox*> Zones;
     bool Lancee = false;         // the events have started a game
     bool NouvellePartie = false; // the last event started one
+
+    // The computer plays at once, its steps taken by the events, at a fast level.
+    void SetUp() override {
+        FenetreTest::SetUp();
+        Fenetre->Automate->Delais = {0, 0, 0};
+        Fenetre->MenuItemNiveau[nvDebutant]->trigger();
+    }
 
     int Tire(int n) { return static_cast<int>(Hasard() % static_cast<std::uint64_t>(n)); }
     bool Chance(int pourcent) { return Tire(100) < pourcent; }
@@ -120,6 +146,94 @@ public:
         quoi = item;
     }
 
+    // A double-press as the window system gives it: press, release, press as a double-click.
+    void DoublePresse(std::string& quoi) {
+        TPaintBox& zone = *Zones[Tire(static_cast<int>(Zones.size()))];
+        const QPoint point = UnPoint(zone);
+        const Qt::MouseButton bouton = UnBouton();
+        QTest::mouseDClick(Fenetre->windowHandle(), bouton, Qt::NoModifier, zone.mapTo(Fenetre.get(), point));
+        quoi = "double " + zone.objectName().toStdString() + " (" + std::to_string(point.x()) + ", " +
+               std::to_string(point.y()) + ") button " + std::to_string(static_cast<int>(bouton));
+    }
+
+    // The computer's scheduled step, or the wait for its search, taken now.
+    void PasAutomate(std::string& quoi) {
+        Fenetre->Automate->ExecuteEnAttente();
+        quoi = "computer's step";
+    }
+
+    // The event loop turns: due timers fire and searches that have finished post their answers.
+    void Boucle(std::string& quoi) {
+        QCoreApplication::processEvents();
+        quoi = "event loop";
+    }
+
+    // Mostly the fast levels, so that long runs stay short; now and then a searching one.
+    void Niveau(std::string& quoi) {
+        const int t = Tire(100);
+        const int niveau = t < 60 ? nvDebutant : t < 96 ? nvAmateur : t < 99 ? nvConfirme : nvExpert;
+        Fenetre->MenuItemNiveau[niveau]->trigger();
+        quoi = "level " + std::to_string(niveau);
+    }
+
+    void AutreCommande(std::string& quoi) {
+        const int t = Tire(10);
+        if (t < 6) {
+            Declenche("MenuItemAffichageDernierDe");
+            quoi = "MenuItemAffichageDernierDe";
+        } else if (t < 7) {
+            Declenche("MenuItemAide");
+            quoi = "MenuItemAide";
+        } else {
+            QTimer::singleShot(0, Fenetre.get(), [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->accept();
+            });
+            Declenche("MenuItemAPropos");
+            quoi = "MenuItemAPropos";
+        }
+    }
+
+    // The players dialog: a few boxes pressed, types more often than colours, then OK, cancel,
+    // Escape or the window closed.
+    void Joueurs(std::string& quoi) {
+        // The dialog is modal: it is answered from its own event loop.
+        const auto fait = std::make_shared<std::string>();
+        QTimer::singleShot(0, Fenetre.get(), [this, fait] {
+            auto* dialogue = qobject_cast<TFormJoueurs*>(QApplication::activeModalWidget());
+            if (!dialogue)
+                return;
+            static const char* types[] = {"PaintBoxGA", "PaintBoxGH", "PaintBoxDA", "PaintBoxDH"};
+            for (int n = Tire(4); n > 0; --n) {
+                const QString nom =
+                    Chance(60) ? QString(types[Tire(4)])
+                               : QString("PaintBox%1%2").arg(Chance(50) ? 'G' : 'D').arg(1 + Tire(7));
+                auto* boite = dialogue->findChild<TPaintBox*>(nom);
+                QTest::mouseClick(boite, UnBouton(), Qt::NoModifier, boite->rect().center());
+                *fait += " " + nom.toStdString();
+            }
+            switch (Tire(4)) {
+            case 0:
+                QTest::mouseClick(dialogue->findChild<QPushButton*>("ButtonAnnuler"), Qt::LeftButton);
+                *fait += ", cancel";
+                break;
+            case 1:
+                QTest::keyClick(dialogue, Qt::Key_Escape);
+                *fait += ", Escape";
+                break;
+            case 2:
+                dialogue->close();
+                *fait += ", closed";
+                break;
+            default:
+                QTest::mouseClick(dialogue->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+                *fait += ", OK";
+            }
+        });
+        Declenche("MenuItemJoueurs");
+        quoi = "MenuItemJoueurs:" + *fait;
+    }
+
     // The hint's search is mostly cut short by the next event; now and then its answer is shown.
     void Indice(std::string& quoi) {
         Declenche("MenuItemIndice");
@@ -156,11 +270,27 @@ public:
             int Part;
             void (Singe::*Fait)(std::string&);
         } evenements[] = {
-            {248, &Singe::PresseAction},   {200, &Singe::PresseGrille},    {140, &Singe::PressePanneau},
-            {100, &Singe::PresseAilleurs}, {100, &Singe::TicDe},           {60, &Singe::TicEtoile},
-            {20, &Singe::ChangeMode},      {25, &Singe::ChangeAffichage},  {2, &Singe::Recommence},
-            {13, &Singe::Peint},           {12, &Singe::AnnuleOuRetablit}, {5, &Singe::Indice},
-            {30, &Singe::Fleche},          {30, &Singe::EspaceOuEntree},   {15, &Singe::Chiffre},
+            {190, &Singe::PresseAction},
+            {170, &Singe::PresseGrille},
+            {120, &Singe::PressePanneau},
+            {80, &Singe::PresseAilleurs},
+            {85, &Singe::TicDe},
+            {52, &Singe::TicEtoile},
+            {20, &Singe::ChangeMode},
+            {25, &Singe::ChangeAffichage},
+            {2, &Singe::Recommence},
+            {13, &Singe::Peint},
+            {12, &Singe::AnnuleOuRetablit},
+            {5, &Singe::Indice},
+            {30, &Singe::Fleche},
+            {30, &Singe::EspaceOuEntree},
+            {15, &Singe::Chiffre},
+            {40, &Singe::DoublePresse},
+            {80, &Singe::PasAutomate},
+            {10, &Singe::Boucle},
+            {6, &Singe::Niveau},
+            {7, &Singe::AutreCommande},
+            {8, &Singe::Joueurs},
         };
         int tirage = Tire(1000);
         for (const auto& e : evenements) {
@@ -206,7 +336,9 @@ TEST_P(Singe, NeverBreaksTheGameNorLeavesTheTable) {
     std::set<EtatControleur> vus{EtatAffiche(*Fenetre)};
     int finies = 0;
     EtatControleur precedent = EtatAffiche(*Fenetre);
-    for (int i = 0; i < NbEvenements; ++i) {
+    const auto debut = std::chrono::steady_clock::now();
+    const int nb = NbEvenements();
+    for (int i = 0; i < nb; ++i) {
         const TModeJeu mode = Partie->FMode;
         NouvellePartie = false;
         std::string quoi;
@@ -220,6 +352,10 @@ TEST_P(Singe, NeverBreaksTheGameNorLeavesTheTable) {
     }
 
     RecordProperty("finished_games", finies);
+    const auto secondes =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - debut).count();
+    std::cout << "seed " << GetParam() << ": " << nb << " events, " << finies << " games finished, "
+              << secondes << " s\n";
     // The events reached every state of the table, a finished game among them.
     for (EtatControleur e : {EtatControleur::Repos, EtatControleur::Roulement, EtatControleur::Choix,
                              EtatControleur::Placement, EtatControleur::Resultat, EtatControleur::Fin})

@@ -104,7 +104,7 @@ struct TTable {
         return true;
     }
 
-    TNumDe ChoisitDe(const TPartie&) const { return Coup.De; }
+    TNumDe ChoisitDe(const TPartie& /*unused*/) const { return Coup.De; }
 
     TCase ChoisitCase(const TPartie& p, int marquees) {
         if (marquees == 0 && !Coup.Passe)
@@ -200,10 +200,16 @@ int main(int argc, char** argv) {
         f.join();
     const double duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
-    int gains = 0, nuls = 0, pertes = 0;
-    std::array<int, 2> gainsSiege{}, partiesSiege{};
-    double marge = 0, somme = 0, somme2 = 0;
-    TTemps ta, tb;
+    int gains = 0;
+    int nuls = 0;
+    int pertes = 0;
+    std::array<int, 2> gainsSiege{};
+    std::array<int, 2> partiesSiege{};
+    double marge = 0;
+    double somme = 0;
+    double somme2 = 0;
+    TTemps ta;
+    TTemps tb;
     for (long g = 0; g < parties; ++g) {
         const TPartieJouee& j = jeux[static_cast<std::size_t>(g)];
         if (!j.Erreur.empty()) {
@@ -232,7 +238,7 @@ int main(int argc, char** argv) {
                         graine + static_cast<unsigned long long>(g), noms[0].data(),
                         j.AAGauche ? "left " : "right", j.ScoreA, j.ScoreB);
     }
-    const double n = static_cast<double>(parties);
+    const auto n = static_cast<double>(parties);
     const double taux = somme / n;
     const double variance = std::max(0.0, somme2 / n - taux * taux);
     const double erreur = parties > 1 ? std::sqrt(variance / (n - 1)) : 0;

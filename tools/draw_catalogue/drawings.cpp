@@ -35,7 +35,7 @@ QRawFont ChargePolice(const QString& fichier) {
     if (!probe.isValid()) {
         throw std::runtime_error("not a font: " + fichier.toStdString());
     }
-    return QRawFont(data, probe.unitsPerEm(), QFont::PreferNoHinting);
+    return {data, probe.unitsPerEm(), QFont::PreferNoHinting};
 }
 
 // The outline of `text` set on one line from x = 0 along the baseline y = 0.

@@ -45,7 +45,7 @@ constexpr std::uint32_t VertPanneau = 0x008000;
 constexpr std::uint32_t RougePanneau = 0xCC282A;
 
 // The window font is embedded with the images; the numeral font only serves this program.
-const QStringList PolicesEmbarquees{"fonts/RobotoCondensed-Bold.ttf"};
+constexpr std::array<const char*, 1> PolicesEmbarquees{"fonts/RobotoCondensed-Bold.ttf"};
 
 std::vector<TEntree> Catalogue(const TPolices& polices) {
     std::vector<TEntree> entries;
@@ -107,7 +107,7 @@ QByteArray ResourceList(const std::vector<TEntree>& entries) {
     for (const TEntree& e : entries) {
         out << "    <file>" << e.chemin << "</file>\n";
     }
-    for (const QString& font : PolicesEmbarquees) {
+    for (const char* font : PolicesEmbarquees) {
         out << "    <file>" << font << "</file>\n";
     }
     out << "</qresource>\n</RCC>\n";
@@ -134,7 +134,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    QStringList args = QGuiApplication::arguments().mid(1);
     const bool check = args.removeAll("--check") > 0;
     if (args.size() > 1 || (!args.isEmpty() && args.first().startsWith('-'))) {
         std::fprintf(stderr, "usage: draw_catalogue [--check] [assets-folder]\n");
@@ -148,6 +148,7 @@ int main(int argc, char* argv[]) {
     try {
         entries = Catalogue(polices);
         std::vector<std::pair<QString, QByteArray>> files;
+        files.reserve(entries.size() + 1);
         for (const TEntree& e : entries) {
             files.emplace_back(assets + "/" + e.chemin, EncodePng(e.dessin()));
         }

@@ -37,24 +37,6 @@ struct Bilan {
             return std::string("line ") + std::to_string(__LINE__) + ": " #cond;                             \
     } while (0)
 
-bool LignePleine(const TPartie& P, TOrientation o, int Pos) {
-    for (int i = 0; i < TailleGrille; ++i)
-        if ((o == oHorizontale ? P.Gr[i][Pos] : P.Gr[Pos][i]) == ndIndefini)
-            return false;
-    return true;
-}
-
-// The placement rule, written out again independently of the model.
-bool Permise(const TPartie& P, int face, int x, int y) {
-    if (P.Gr[x][y] != ndIndefini)
-        return false;
-    for (int i = 0; i < TailleGrille; ++i)
-        for (const TNumDe d : {P.Gr[i][y], P.Gr[x][i]})
-            if (d != ndIndefini && P.Des[d]->FFace == face)
-                return false;
-    return true;
-}
-
 std::array<bool, 2 * TailleGrille> SuitesDebout(const TPartie& P) {
     std::array<bool, 2 * TailleGrille> debout{};
     for (auto o : {oHorizontale, oVerticale})

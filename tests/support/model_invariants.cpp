@@ -21,24 +21,6 @@ TNumDe SurLigne(const TPartie& p, int o, int Pos, int i) {
     return o == oHorizontale ? p.Gr[i][Pos] : p.Gr[Pos][i];
 }
 
-bool LignePleine(const TPartie& p, int o, int Pos) {
-    for (int i = 0; i < TailleGrille; ++i)
-        if (SurLigne(p, o, Pos, i) == ndIndefini)
-            return false;
-    return true;
-}
-
-// The placement rule written out again: an empty cell whose row and column lack the face.
-bool Permise(const TPartie& p, int face, int x, int y) {
-    if (p.Gr[x][y] != ndIndefini)
-        return false;
-    for (int i = 0; i < TailleGrille; ++i)
-        for (const TNumDe d : {p.Gr[i][y], p.Gr[x][i]})
-            if (d != ndIndefini && p.Des[d]->FFace == face)
-                return false;
-    return true;
-}
-
 bool DeRoule(const TPartie& p) {
     return p.PhCrt == phPoseDe || (p.PhCrt == phLanceDes && p.FMode == mjBlitz);
 }
@@ -271,6 +253,24 @@ constexpr std::array<TVerification, 8> Regles{FacesUniques, GrilleEtDes, Credits
                                               Marques,      Compteurs,   Suites,  Totaux};
 
 } // namespace
+
+bool LignePleine(const TPartie& p, int o, int Pos) {
+    for (int i = 0; i < TailleGrille; ++i)
+        if (SurLigne(p, o, Pos, i) == ndIndefini)
+            return false;
+    return true;
+}
+
+// The placement rule written out again: an empty cell whose row and column lack the face.
+bool Permise(const TPartie& p, int face, int x, int y) {
+    if (p.Gr[x][y] != ndIndefini)
+        return false;
+    for (int i = 0; i < TailleGrille; ++i)
+        for (const TNumDe d : {p.Gr[i][y], p.Gr[x][i]})
+            if (d != ndIndefini && p.Des[d]->FFace == face)
+                return false;
+    return true;
+}
 
 std::string ViolationModele(const TPartie& p, TOrigine origine) {
     for (const TVerification regle : Regles)

@@ -11,5 +11,11 @@
 // a test case, whose dice were not taken one a turn.
 enum class TOrigine { ToursJoues, PlateauConstruit };
 
+// Whether line Pos of orientation o (an TOrientation) is full.
+bool LignePleine(const TPartie& p, int o, int Pos);
+// The placement rule written out again, independently of the model: an empty cell whose row
+// and column lack the face.
+bool Permise(const TPartie& p, int face, int x, int y);
+
 // The first rule that p breaks, described for a failure message; "" when every rule holds.
 std::string ViolationModele(const TPartie& p, TOrigine origine = TOrigine::ToursJoues);

@@ -1,24 +1,49 @@
 // Plays N games between two players through the real game object, one game per seed and the
 // seats alternating, and prints the results from the first player's point of view.
 //
-//   arena --mode blitz|master --games N --seed S [--jobs J] [--verbose] A B
+//   arena [--mode blitz|master] [--games N] [--seed S] [--jobs J] [--sprt ELO0,ELO1[,ALPHA,BETA]]
+//         [--verbose] A B
+//   arena --serve PLAYER
 //
-// A and B are random, greedy, debutant, amateur, confirme or expert. The last line is
-// machine-readable: "result wins=... draws=... losses=... winrate=... stderr=... margin=...
-// a_mean_ms=... a_max_ms=... b_mean_ms=... b_max_ms=...".
-#include "ai/automate.h"
-#include "ai/melange.h"
-#include "tests/support/model_invariants.h"
-#include "tests/support/random_game.h"
+// Players: random (a uniformly random legal move), greedy (the most immediate points), the
+// engine's levels debutant, amateur, confirme and expert, and reference, the Expert as it was
+// when the arena took it in (reference.h), kept as a yardstick for the engines to come. A or B
+// may also be cmd:COMMAND, an outside program run by /bin/sh -c and spoken to in the line
+// protocol of PROTOCOL.md; it forfeits a game by a malformed or illegal answer, or by none
+// within 5 seconds (--move-timeout SECONDS changes that, for tests).
+//
+// Game g (from 0) has seed S + g, and A sits on the left when g is even. The faces of its
+// Blitz rolls and every choice of a built-in player come from its seed, so a game gives the
+// same result whatever the number of jobs: --jobs J plays J games at a time, each job with its
+// own outside programs, and the results are taken in the order of the seeds.
+//
+// --sprt stops as soon as the sequential test of sprt.h decides between H0 (A is ELO0 stronger
+// than B) and H1 (A is ELO1 stronger), alpha and beta 0.05 unless given, or after N games
+// (--games, 100 by default). It prints its decision on a line of its own.
+//
+// --serve makes the arena an outside player: it speaks the protocol on its standard input and
+// output as built-in player PLAYER (serve.h), so that two builds can be matched:
+//   arena --mode blitz --games 100 cmd:"/other/build/arena --serve expert" expert
+//
+// The last line is machine-readable: "result wins=... draws=... losses=... winrate=...
+// stderr=... margin=... a_mean_ms=... a_max_ms=... b_mean_ms=... b_max_ms=...".
+#include "tools/arena/match.h"
+#include "tools/arena/outside_player.h"
+#include "tools/arena/players.h"
+#include "tools/arena/results.h"
+#include "tools/arena/serve.h"
+#include "tools/arena/sprt.h"
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <cmath>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -26,125 +51,44 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> NomsJoueurs{"random",  "greedy",   "debutant",
-                                                      "amateur", "confirme", "expert"};
-
-int JoueurDeNom(std::string_view n) {
-    for (std::size_t i = 0; i < NomsJoueurs.size(); ++i)
-        if (NomsJoueurs[i] == n)
-            return static_cast<int>(i);
-    return -1;
-}
-
-TCoupAutomate Choisit(int joueur, const TEtatJeu& e, std::uint64_t graine) {
-    static const std::atomic<bool> jamais{false};
-    switch (joueur) {
-    case 0:
-        return CoupAleatoire(e, graine);
-    case 1:
-        return CoupGlouton(e, graine);
-    default:
-        return ChoisitCoup(e, joueur - 2, graine, jamais);
-    }
-}
-
-struct TTemps {
-    double Total = 0;
-    double Max = 0;
-    int Coups = 0;
-    void Ajoute(double ms) {
-        Total += ms;
-        Max = std::max(Max, ms);
-        ++Coups;
-    }
-};
-
-struct TPartieJouee {
-    int ScoreA = 0;
-    int ScoreB = 0;
-    bool AAGauche = true;
-    TTemps TempsA;
-    TTemps TempsB;
-    std::string Erreur;
-};
-
-// Both players at the table of the driver: the one to move chooses his whole move when his turn
-// opens and his time is taken; a move the game would refuse is named, and the game stops there.
-struct TTable {
-    int A;
-    int B;
-    bool AAGauche;
-    std::uint64_t Graine;
-    TPartieJouee& R;
-    TCoupAutomate Coup{};
-
-    void Faute(const TPartie& p, const char* quoi) {
-        if (R.Erreur.empty())
-            R.Erreur = std::string(quoi) + " au tour " + std::to_string(p.TrCrt);
-    }
-
-    bool OuvreTour(const TPartie& p) {
-        const bool tourDeA = (p.JrCrt == jGauche) == AAGauche;
-        const TEtatJeu etat = EtatDePartie(p);
-        const auto t0 = std::chrono::steady_clock::now();
-        Coup = Choisit(tourDeA ? A : B, etat, Melange(Graine * 64 + p.TrCrt));
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        (tourDeA ? R.TempsA : R.TempsB).Ajoute(ms);
-        if (p.FMode == mjMaster) {
-            if (Coup.De == ndIndefini || Coup.De > NbDes || p.Des[Coup.De]->Jr != p.JrCrt ||
-                p.Des[Coup.De]->Etat != edEnAttente) {
-                Faute(p, "dé illégal");
-                return false;
-            }
-        } else if (Coup.De != p.DeCrt) {
-            Faute(p, "dé qui n'est pas celui du tour");
-            return false;
-        }
-        return true;
-    }
-
-    TNumDe ChoisitDe(const TPartie& /*unused*/) const { return Coup.De; }
-
-    TCase ChoisitCase(const TPartie& p, int marquees) {
-        if (marquees == 0 && !Coup.Passe)
-            Faute(p, "dé posé sans case jouable");
-        else if (marquees > 0 && (Coup.Passe || !DansGrille(Coup.x, Coup.y) || !p.Jouable[Coup.x][Coup.y]))
-            Faute(p, "case illégale");
-        return Coup.Passe ? CasePasse : TCase{Coup.x, Coup.y};
-    }
-};
-
-// One game, driven by the shared driver as the turn controller drives it, the players only
-// choosing moves; a finished game must keep every rule.
-TPartieJouee JoueUne(TModeJeu mode, std::uint64_t graine, int a, int b, bool aAGauche) {
-    TPartieJouee r;
-    r.AAGauche = aAGauche;
-    std::uint64_t des = Melange(graine ^ 0xD1CEull);
-    const auto faces = [&des] {
-        des = Melange(des);
-        return static_cast<int>(des % NbFaces + 1);
-    };
-    TTable table{a, b, aAGauche, graine, r};
-    TPartie p(mode);
-    if (!JouePartie(p, mode, faces, table)) {
-        table.Faute(p, "coup refusé");
-        return r;
-    }
-    if (const std::string faute = ViolationModele(p); !faute.empty()) {
-        r.Erreur = "règle rompue (" + faute + ")";
-        return r;
-    }
-    r.ScoreA = p.Score(aAGauche ? jGauche : jDroite);
-    r.ScoreB = p.Score(aAGauche ? jDroite : jGauche);
-    return r;
-}
-
 int Usage() {
-    std::fprintf(stderr, "usage: arena --mode blitz|master --games N --seed S [--jobs J] [--verbose] A B\n"
-                         "       A, B: random greedy debutant amateur confirme expert\n");
+    std::fprintf(stderr, "usage: arena [--mode blitz|master] [--games N] [--seed S] [--jobs J]\n"
+                         "             [--sprt ELO0,ELO1[,ALPHA,BETA]] [--verbose] A B\n"
+                         "       arena --serve PLAYER\n"
+                         "       A, B, PLAYER: random greedy debutant amateur confirme expert reference\n"
+                         "       A, B may also be cmd:COMMAND, a program speaking tools/arena/PROTOCOL.md\n");
     return 1;
 }
+
+using TSieges = std::array<std::unique_ptr<TJoueurArene>, 2>; // A, B
+
+// The games played by the jobs, handed over in the order of their seeds.
+class TResultats {
+public:
+    explicit TResultats(long parties)
+        : Jeux(static_cast<std::size_t>(parties)), Pretes(static_cast<std::size_t>(parties)) {}
+
+    void Depose(long g, TPartieJouee j) {
+        {
+            const std::scoped_lock verrou(Verrou);
+            Jeux[static_cast<std::size_t>(g)] = std::move(j);
+            Pretes[static_cast<std::size_t>(g)] = true;
+        }
+        Pret.notify_all();
+    }
+
+    TPartieJouee Prends(long g) {
+        std::unique_lock verrou(Verrou);
+        Pret.wait(verrou, [&] { return Pretes[static_cast<std::size_t>(g)]; });
+        return std::move(Jeux[static_cast<std::size_t>(g)]);
+    }
+
+private:
+    std::mutex Verrou;
+    std::condition_variable Pret;
+    std::vector<TPartieJouee> Jeux;
+    std::vector<bool> Pretes;
+};
 
 } // namespace
 
@@ -154,6 +98,9 @@ int main(int argc, char** argv) {
     unsigned long long graine = 1;
     int taches = 1;
     bool detail = false;
+    double delai = 5;
+    std::optional<TSprt> sprt;
+    std::optional<std::string_view> servi;
     std::vector<std::string_view> noms;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -169,6 +116,14 @@ int main(int argc, char** argv) {
             graine = std::strtoull(argv[++i], nullptr, 10);
         } else if (arg == "--jobs" && valeur) {
             taches = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+        } else if (arg == "--sprt" && valeur) {
+            sprt = LitSprt(argv[++i]);
+            if (!sprt)
+                return Usage();
+        } else if (arg == "--move-timeout" && valeur) {
+            delai = std::strtod(argv[++i], nullptr);
+        } else if (arg == "--serve" && valeur) {
+            servi = argv[++i];
         } else if (arg == "--verbose") {
             detail = true;
         } else if (!arg.starts_with("--")) {
@@ -177,82 +132,81 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (noms.size() != 2 || parties < 1 || taches < 1)
-        return Usage();
-    const int a = JoueurDeNom(noms[0]);
-    const int b = JoueurDeNom(noms[1]);
-    if (a < 0 || b < 0)
+    if (servi)
+        return noms.empty() && JoueurDeNom(*servi) >= 0 ? Sert(*servi) : Usage();
+    if (noms.size() != 2 || parties < 1 || taches < 1 || !(delai > 0))
         return Usage();
 
-    std::vector<TPartieJouee> jeux(static_cast<std::size_t>(parties));
+    // An outside program that ends makes writing to it fail, which is a forfeit, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    const bool externes = noms[0].starts_with(PrefixeExterne) || noms[1].starts_with(PrefixeExterne);
+    std::vector<TSieges> sieges(static_cast<std::size_t>(taches));
+    for (TSieges& s : sieges)
+        for (std::size_t k = 0; k < 2; ++k) {
+            s[k] = CreeJoueur(noms[k], delai);
+            if (!s[k])
+                return Usage();
+            if (std::string faute; !s[k]->Demarre(faute)) {
+                std::fprintf(stderr, "arena: %s: %s\n", noms[k].data(), faute.c_str());
+                return 1;
+            }
+        }
+
+    TResultats resultats(parties);
     std::atomic<long> suivante{0};
-    const auto travaille = [&] {
-        for (long g; (g = suivante++) < parties;)
-            jeux[static_cast<std::size_t>(g)] =
-                JoueUne(mode, graine + static_cast<unsigned long long>(g), a, b, g % 2 == 0);
-    };
+    std::atomic<bool> assez{false};
     const auto t0 = std::chrono::steady_clock::now();
     std::vector<std::thread> fils;
-    for (int t = 1; t < taches; ++t)
-        fils.emplace_back(travaille);
-    travaille();
-    for (auto& f : fils)
-        f.join();
-    const double duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    for (TSieges& s : sieges)
+        fils.emplace_back([&, a = s[0].get(), b = s[1].get()] {
+            for (long g; !assez && (g = suivante++) < parties;)
+                resultats.Depose(
+                    g, JoueUne(mode, graine + static_cast<unsigned long long>(g), *a, *b, g % 2 == 0));
+        });
+    const auto termine = [&] {
+        assez = true;
+        for (auto& f : fils)
+            f.join();
+    };
 
-    int gains = 0;
-    int nuls = 0;
-    int pertes = 0;
-    std::array<int, 2> gainsSiege{};
-    std::array<int, 2> partiesSiege{};
-    double marge = 0;
-    double somme = 0;
-    double somme2 = 0;
-    TTemps ta;
-    TTemps tb;
-    for (long g = 0; g < parties; ++g) {
-        const TPartieJouee& j = jeux[static_cast<std::size_t>(g)];
+    TBilan bilan;
+    double llr = 0;
+    TDecision decision = TDecision::Continue;
+    for (long g = 0; g < parties && decision == TDecision::Continue; ++g) {
+        const TPartieJouee j = resultats.Prends(g);
+        const unsigned long long seed = graine + static_cast<unsigned long long>(g);
         if (!j.Erreur.empty()) {
-            std::printf("game %ld (seed %llu): %s\n", g, graine + static_cast<unsigned long long>(g),
-                        j.Erreur.c_str());
+            std::printf("game %ld (seed %llu): %s\n", g, seed, j.Erreur.c_str());
+            termine();
             return 2;
         }
-        const double s = j.ScoreA > j.ScoreB ? 1 : j.ScoreA == j.ScoreB ? 0.5 : 0;
-        gains += s == 1;
-        nuls += s == 0.5;
-        pertes += s == 0;
-        somme += s;
-        somme2 += s * s;
-        marge += j.ScoreA - j.ScoreB;
-        const int siege = j.AAGauche ? 0 : 1;
-        ++partiesSiege[siege];
-        gainsSiege[siege] += s == 1;
-        ta.Total += j.TempsA.Total;
-        ta.Coups += j.TempsA.Coups;
-        ta.Max = std::max(ta.Max, j.TempsA.Max);
-        tb.Total += j.TempsB.Total;
-        tb.Coups += j.TempsB.Coups;
-        tb.Max = std::max(tb.Max, j.TempsB.Max);
+        if (j.Forfait != TForfait::Aucun)
+            std::fprintf(stderr, "arena: game %ld (seed %llu): %s: %s; the game is lost\n", g, seed,
+                         noms[j.Forfait == TForfait::A ? 0 : 1].data(), j.Faute.c_str());
+        bilan.Ajoute(j);
         if (detail)
-            std::printf("game %4ld seed %llu  %s %s  %3d - %3d\n", g,
-                        graine + static_cast<unsigned long long>(g), noms[0].data(),
-                        j.AAGauche ? "left " : "right", j.ScoreA, j.ScoreB);
+            std::printf("game %4ld seed %llu  %s %s  %3d - %3d%s\n", g, seed, noms[0].data(),
+                        j.AAGauche ? "left " : "right", j.ScoreA, j.ScoreB,
+                        j.Forfait == TForfait::A   ? "  forfeited by A"
+                        : j.Forfait == TForfait::B ? "  forfeited by B"
+                                                   : "");
+        if (sprt) {
+            llr = Llr(bilan.Gains, bilan.Nuls, bilan.Pertes, sprt->Elo0, sprt->Elo1);
+            decision = Decide(*sprt, llr);
+        }
     }
-    const auto n = static_cast<double>(parties);
-    const double taux = somme / n;
-    const double variance = std::max(0.0, somme2 / n - taux * taux);
-    const double erreur = parties > 1 ? std::sqrt(variance / (n - 1)) : 0;
-    std::printf("%s vs %s, mode %s, %ld games from seed %llu, %.1f s\n", noms[0].data(), noms[1].data(),
-                mode == mjBlitz ? "blitz" : "master", parties, graine, duree);
-    std::printf("%s: %d wins, %d draws, %d losses; wins as left %d/%d, as right %d/%d; mean margin %+.2f\n",
-                noms[0].data(), gains, nuls, pertes, gainsSiege[0], partiesSiege[0], gainsSiege[1],
-                partiesSiege[1], marge / n);
-    std::printf("time per move: %s mean %.2f ms max %.1f ms, %s mean %.2f ms max %.1f ms\n", noms[0].data(),
-                ta.Coups ? ta.Total / ta.Coups : 0, ta.Max, noms[1].data(),
-                tb.Coups ? tb.Total / tb.Coups : 0, tb.Max);
-    std::printf("result wins=%d draws=%d losses=%d winrate=%.4f stderr=%.4f margin=%.3f a_mean_ms=%.3f "
-                "a_max_ms=%.3f b_mean_ms=%.3f b_max_ms=%.3f\n",
-                gains, nuls, pertes, taux, erreur, marge / n, ta.Coups ? ta.Total / ta.Coups : 0, ta.Max,
-                tb.Coups ? tb.Total / tb.Coups : 0, tb.Max);
+    termine();
+    const double duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+    ImprimeBilan(bilan, {noms[0], noms[1], mode, graine, duree, externes});
+    if (sprt)
+        std::printf(
+            "sprt elo0=%g elo1=%g alpha=%g beta=%g llr=%.2f bounds=[%.2f,%.2f] decision=%s games=%ld\n",
+            sprt->Elo0, sprt->Elo1, sprt->Alpha, sprt->Beta, llr, sprt->BorneBasse(), sprt->BorneHaute(),
+            decision == TDecision::H1   ? "H1"
+            : decision == TDecision::H0 ? "H0"
+                                        : "none",
+            bilan.Parties);
+    ImprimeResultat(bilan);
     return 0;
 }

@@ -138,7 +138,10 @@ int main(int argc, char** argv) {
         return Usage();
 
     // An outside program that ends makes writing to it fail, which is a forfeit, not a signal.
-    std::signal(SIGPIPE, SIG_IGN);
+    if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR) {
+        std::perror("arena: SIGPIPE");
+        return 1;
+    }
     const bool externes = noms[0].starts_with(PrefixeExterne) || noms[1].starts_with(PrefixeExterne);
     std::vector<TSieges> sieges(static_cast<std::size_t>(taches));
     for (TSieges& s : sieges)
@@ -157,6 +160,7 @@ int main(int argc, char** argv) {
     std::atomic<bool> assez{false};
     const auto t0 = std::chrono::steady_clock::now();
     std::vector<std::thread> fils;
+    fils.reserve(sieges.size());
     for (TSieges& s : sieges)
         fils.emplace_back([&, a = s[0].get(), b = s[1].get()] {
             for (long g; !assez && (g = suivante++) < parties;)

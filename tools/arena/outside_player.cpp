@@ -2,9 +2,8 @@
 
 #include "tools/arena/protocol.h"
 
-#include <array>
-#include <cstdio>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -20,9 +19,9 @@ std::string Cite(std::string_view ligne) {
 }
 
 std::string Secondes(double s) {
-    std::array<char, 32> texte{};
-    std::snprintf(texte.data(), texte.size(), "%g s", s);
-    return texte.data();
+    std::ostringstream texte;
+    texte << s << " s";
+    return texte.str();
 }
 
 } // namespace
@@ -51,7 +50,7 @@ std::string Illegalite(const TPartie& p, const TReponse& r) {
     return "";
 }
 
-TJoueurExterne::TJoueurExterne(std::string nom, double delai)
+TJoueurExterne::TJoueurExterne(std::string_view nom, double delai)
     : Commande(nom.substr(PrefixeExterne.size())), Delai(delai) {}
 
 TJoueurExterne::~TJoueurExterne() {
@@ -70,12 +69,13 @@ bool TJoueurExterne::Demarre(std::string& faute) {
     const TProcessus::TLecture l = ecrit ? Programme.Lit(Delai, ligne) : TProcessus::TLecture::Fin;
     if (l == TProcessus::TLecture::Ligne && Mots(ligne) == std::vector<std::string_view>{"ok"})
         return true;
+    const std::string salut = '"' + std::string(Salut) + '"';
     if (l == TProcessus::TLecture::Ligne)
-        faute = "answered " + Cite(ligne) + " to \"" + std::string(Salut) + "\", not \"ok\"";
+        faute = "answered " + Cite(ligne) + " to " + salut + R"(, not "ok")";
     else if (l == TProcessus::TLecture::Delai)
-        faute = "did not answer \"" + std::string(Salut) + "\" within " + Secondes(Delai);
+        faute = "did not answer " + salut + " within " + Secondes(Delai);
     else
-        faute = "ended before answering \"" + std::string(Salut) + "\"";
+        faute = "ended before answering " + salut;
     Programme.Arrete(0);
     return false;
 }

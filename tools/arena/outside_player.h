@@ -17,7 +17,7 @@ inline constexpr std::string_view PrefixeExterne = "cmd:";
 class TJoueurExterne : public TJoueurArene {
 public:
     // `nom` is "cmd:COMMAND"; COMMAND is run by /bin/sh -c. `delai`: seconds allowed an answer.
-    TJoueurExterne(std::string nom, double delai);
+    TJoueurExterne(std::string_view nom, double delai);
     TJoueurExterne(const TJoueurExterne&) = delete;
     TJoueurExterne& operator=(const TJoueurExterne&) = delete;
     TJoueurExterne(TJoueurExterne&&) = delete;

@@ -53,7 +53,7 @@ std::unique_ptr<TJoueurArene> CreeJoueur(std::string_view nom, double delai) {
     if (nom.starts_with(PrefixeExterne)) {
         if (nom.size() == PrefixeExterne.size())
             return nullptr;
-        return std::make_unique<TJoueurExterne>(std::string(nom), delai);
+        return std::make_unique<TJoueurExterne>(nom, delai);
     }
     const int j = JoueurDeNom(nom);
     if (j < 0)

@@ -110,10 +110,10 @@ int Sert(std::string_view joueur) {
                          joueur.data(), s.Erreur.c_str(), ligne.c_str());
             return 1;
         }
-        if (!reponse.empty()) {
-            std::fputs((reponse + '\n').c_str(), stdout);
-            std::fflush(stdout);
-        }
+        // A failed write: the arena has gone.
+        if (!reponse.empty() &&
+            (std::fputs((reponse + '\n').c_str(), stdout) == EOF || std::fflush(stdout) != 0))
+            return 1;
     }
     return 0;
 }

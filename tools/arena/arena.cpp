@@ -41,6 +41,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -62,32 +63,28 @@ int Usage() {
 
 using TSieges = std::array<std::unique_ptr<TJoueurArene>, 2>; // A, B
 
-// The games played by the jobs, handed over in the order of their seeds.
+// The games played by the jobs, handed over in the order of their seeds; only those played
+// ahead of the next one to be taken are kept.
 class TResultats {
 public:
-    explicit TResultats(long parties)
-        : Jeux(static_cast<std::size_t>(parties)), Pretes(static_cast<std::size_t>(parties)) {}
-
     void Depose(long g, TPartieJouee j) {
         {
             const std::scoped_lock verrou(Verrou);
-            Jeux[static_cast<std::size_t>(g)] = std::move(j);
-            Pretes[static_cast<std::size_t>(g)] = true;
+            Jeux.emplace(g, std::move(j));
         }
         Pret.notify_all();
     }
 
     TPartieJouee Prends(long g) {
         std::unique_lock verrou(Verrou);
-        Pret.wait(verrou, [&] { return Pretes[static_cast<std::size_t>(g)]; });
-        return std::move(Jeux[static_cast<std::size_t>(g)]);
+        Pret.wait(verrou, [&] { return Jeux.contains(g); });
+        return std::move(Jeux.extract(g).mapped());
     }
 
 private:
     std::mutex Verrou;
     std::condition_variable Pret;
-    std::vector<TPartieJouee> Jeux;
-    std::vector<bool> Pretes;
+    std::map<long, TPartieJouee> Jeux;
 };
 
 } // namespace
@@ -155,7 +152,7 @@ int main(int argc, char** argv) {
             }
         }
 
-    TResultats resultats(parties);
+    TResultats resultats;
     std::atomic<long> suivante{0};
     std::atomic<bool> assez{false};
     const auto t0 = std::chrono::steady_clock::now();

@@ -115,24 +115,29 @@ TOption Amateur(const TEtatJeu& e, const std::vector<TOption>& o, TAlea& a) {
 // Blitz: the turns left from which Expert solves the game exactly, and before that the games
 // it plays out per move.
 constexpr int ToursExacts = 4;
-constexpr int SimulationsExpert = 3000;
+constexpr int ProfondeurExpert = 3;
+constexpr int LargeurExpert = 3;
+constexpr int ProfondeurConfirme = 1;
+constexpr double BruitConfirme = 0.0;
 
 TReglages Reglages(const TEtatJeu& e, int niveau, std::uint64_t graine) {
     TReglages r;
     r.Graine = graine;
     r.Secondes = 0.9;
-    if (niveau == nvConfirme) {
-        // One reply ahead; in Blitz, where that is already most of what search can do, it
-        // also misjudges its cells a little.
-        r.Profondeur = 2;
-        r.Bruit = e.Mode == mjBlitz ? 4.0 : 0.0;
-    } else if (e.Mode == mjMaster) {
-        r.Positions = 400000;
+    if (e.Mode == mjMaster) {
+        if (niveau == nvConfirme)
+            r.Profondeur = 2; // one reply ahead
+        else
+            r.Positions = 400000;
+    } else if (niveau == nvConfirme) {
+        r.Profondeur = ProfondeurConfirme;
+        r.Bruit = BruitConfirme;
     } else if (NbTours - e.Tour + 1 <= ToursExacts) {
         // Few turns left: expectimax to the end over every cell.
         r.Profondeur = NbTours;
     } else {
-        r.Simulations = SimulationsExpert;
+        r.Profondeur = ProfondeurExpert;
+        r.Largeur = LargeurExpert;
     }
     return r;
 }
@@ -180,8 +185,8 @@ TCoupAutomate ChoisitCoup(const TEtatJeu& e, int niveau, std::uint64_t graine,
     }
     const TReglages r = Reglages(e, niveau, graine);
     const TResultatRecherche res = e.Mode == mjMaster  ? ChercheMaster(e, r, annule)
-                                   : r.Simulations > 0 ? SimuleBlitz(e, r, annule)
-                                                       : ChercheBlitz(e, r, annule);
+                                   : r.Profondeur >= NbTours ? ChercheBlitz(e, r, annule)
+                                                       : ChercheBlitzEvaluee(e, r, annule);
     if (stats)
         *stats = {res.Positions, res.Profondeur, res.Exacte};
     return Coup(e, res.Face, res.Case);

@@ -5,6 +5,7 @@
 // opponent's.
 #pragma once
 
+#include "ai/blitz_evaluation.h"
 #include "ai/etat.h"
 
 #include <atomic>
@@ -17,6 +18,8 @@ struct TReglages {
     double Bruit = 0;              // Blitz: up to this many points of random error per root cell
     std::uint64_t Graine = 0;      // breaks ties between moves of equal immediate gain
     int Simulations = 0;           // Blitz: games played out from the root cells, in all
+    int Largeur = 0;               // Blitz, learned value: replies searched deeper (0: all)
+    const TPoidsBlitz* Poids = &PoidsBlitz; // Blitz: the weights of the learned value
 };
 
 struct TResultatRecherche {
@@ -31,6 +34,9 @@ struct TResultatRecherche {
 TResultatRecherche ChercheMaster(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule);
 // Needs the face of the current die (e.FaceDe).
 TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule);
+// Blitz by the learned value of positions: expectimax over the faces to come, r.Profondeur turns
+// deep counting the player's own, the learned value at the leaves.
+TResultatRecherche ChercheBlitzEvaluee(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule);
 // Blitz by sampling: each root cell is valued by the mean final margin of games played out
 // to the end, both sides taking the cell of greatest immediate gain on random faces; the
 // cells share r.Simulations games, the weaker half dropped after each round.

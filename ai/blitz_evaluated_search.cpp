@@ -1,0 +1,123 @@
+// Mode Blitz, with the learned value of positions (blitz_evaluation.h).
+//
+// The value already weighs what the board promises over the turns to come, so a shallow
+// expectimax is enough to correct what it misjudges close by: the player's cell, then the mean
+// over the opponent's six faces of his best answer, and so on, the learned value at the
+// leaves. Each side answers as the value says, which is also how it judges the other side's
+// answers. Deeper than one reply only the answers that the value ranks best are searched,
+// since the rest are rarely chosen; the work is bounded by the depth and that width alone, so
+// the same position and seed always give the same cell.
+#include "ai/melange.h"
+#include "ai/recherche.h"
+#include "ai/search_common.h"
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+namespace {
+
+using namespace recherche;
+
+class TValeurCherchee : public TBudget {
+public:
+    TValeurCherchee(const TReglages& r, const std::atomic<bool>& annule) : TBudget(r, annule), Poids(*r.Poids) {}
+
+    // The value of `apres` for the player who has just moved, `prof` more turns looked at.
+    double Apres(const TEtatJeu& apres, int prof) {
+        ++Positions;
+        if (apres.Finie() || prof <= 0 || Arrete())
+            return ValeurBlitz(apres, Poids);
+        double s = 0;
+        for (int f = 1; f <= NbFaces; ++f)
+            s -= Meilleure(apres, f, prof);
+        return s / NbFaces;
+    }
+
+    // The best value for the player to move, his die showing f, of the cells he can take.
+    double Meilleure(const TEtatJeu& e, int f, int prof) {
+        const std::uint64_t m = CasesJouables(e, f);
+        if (!m) {
+            TEtatJeu fils = e;
+            Joue(fils, ndIndefini, f, -1);
+            return Apres(fils, prof - 1);
+        }
+        struct TFils {
+            TEtatJeu Etat;
+            double Valeur;
+        };
+        std::vector<TFils> fils;
+        fils.reserve(static_cast<std::size_t>(std::popcount(m)));
+        for (std::uint64_t b = m; b; b &= b - 1) {
+            TFils x{e, 0};
+            Joue(x.Etat, ndIndefini, f, std::countr_zero(b));
+            ++Positions;
+            x.Valeur = ValeurBlitz(x.Etat, Poids);
+            fils.push_back(x);
+        }
+        if (prof <= 1) {
+            double v = fils.front().Valeur;
+            for (const TFils& x : fils)
+                v = std::max(v, x.Valeur);
+            return v;
+        }
+        std::size_t n = fils.size();
+        if (R.Largeur > 0 && n > static_cast<std::size_t>(R.Largeur)) {
+            n = static_cast<std::size_t>(R.Largeur);
+            std::partial_sort(fils.begin(), fils.begin() + static_cast<std::ptrdiff_t>(n), fils.end(),
+                              [](const TFils& a, const TFils& b) { return a.Valeur > b.Valeur; });
+        }
+        double v = Apres(fils.front().Etat, prof - 1);
+        for (std::size_t i = 1; i < n; ++i)
+            v = std::max(v, Apres(fils[i].Etat, prof - 1));
+        return v;
+    }
+
+private:
+    const TPoidsBlitz& Poids;
+};
+
+} // namespace
+
+TResultatRecherche ChercheBlitzEvaluee(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule) {
+    TResultatRecherche res;
+    const std::uint64_t m = CasesDuTourBlitz(e, res);
+    if (!m)
+        return res;
+    const int f = e.FaceDe;
+    TValeurCherchee s(r, annule);
+    struct TRacine {
+        int Case;
+        TEtatJeu Fils;
+        std::uint16_t Tri;
+        double Valeur = 0;
+    };
+    std::vector<TRacine> racines;
+    for (std::uint64_t b = m; b; b &= b - 1) {
+        const int c = std::countr_zero(b);
+        TRacine x{c, e, static_cast<std::uint16_t>(Melange((r.Graine | 1) ^ static_cast<std::uint64_t>(c)))};
+        Joue(x.Fils, ndIndefini, f, c);
+        racines.push_back(x);
+    }
+    res.Case = racines.front().Case;
+    // Each depth is searched whole or not at all: a cut-off depth keeps the previous choice.
+    for (int prof = 1; prof <= std::max(1, r.Profondeur); ++prof) {
+        double meilleur = -Infini;
+        std::uint16_t meilleurTri = 0;
+        int choisie = -1;
+        for (TRacine& x : racines) {
+            x.Valeur = s.Apres(x.Fils, prof - 1) + r.Bruit * static_cast<double>(x.Tri) / 65536.0;
+            if (x.Valeur > meilleur + 1e-9 || (x.Valeur > meilleur - 1e-9 && x.Tri > meilleurTri)) {
+                meilleur = x.Valeur;
+                meilleurTri = x.Tri;
+                choisie = x.Case;
+            }
+        }
+        if (s.Arret && prof > 1)
+            break;
+        res.Case = choisie;
+        res.Profondeur = prof;
+    }
+    res.Positions = s.Positions;
+    return res;
+}

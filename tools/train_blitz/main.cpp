@@ -1,0 +1,185 @@
+// Fits the weights of the Blitz evaluation by self-play, and writes them as a source file.
+//
+//   train_blitz [--seed S] [--generations G] [--games N] [--check K] [--out FILE]
+//
+// Each generation plays N games of the current evaluation against itself, one move deep with a
+// little exploration, and fits the weights anew by least squares: each position after a move is
+// a sample whose target is how much the mover's margin still changed by the end of the game.
+// Older generations' samples count for half as much at each step, so the fit follows the
+// player as he improves without forgetting the positions he now avoids. The first generation
+// has no weights and plays greedily. After each generation the new evaluation, one move deep,
+// plays K games against the greedy player: the learning curve. The same seed gives the same
+// weights; the run is single-threaded.
+#include "ai/blitz_evaluation.h"
+#include "tools/train_blitz/self_play.h"
+
+#include <Eigen/Dense>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct TOptions {
+    std::uint64_t Graine = 1;
+    int Generations = 6;
+    int Parties = 10000;
+    int Controle = 1000;
+    double Exploration = 0.05;
+    std::string Sortie = "ai/blitz_weights.cpp";
+};
+
+using TMatrice = Eigen::Matrix<double, NbPoidsBlitz, NbPoidsBlitz>;
+using TVecteur = Eigen::Matrix<double, NbPoidsBlitz, 1>;
+
+// The sums of least squares: samples x with target y add x xT to A and x y to b.
+struct TMoindresCarres {
+    TMatrice A = TMatrice::Zero();
+    TVecteur B = TVecteur::Zero();
+    double Poids = 0;
+
+    void Ajoute(const TPositionVue& v) {
+        const Eigen::Map<const TVecteur> x(v.Entrees.data());
+        A.selfadjointView<Eigen::Lower>().rankUpdate(x);
+        B += x * static_cast<double>(v.MargeFinale - v.MargeAvant);
+        Poids += 1;
+    }
+    void Oublie(double facteur) {
+        A *= facteur;
+        B *= facteur;
+        Poids *= facteur;
+    }
+    // A small ridge keeps the features that never vary (a moment with no samples) at zero.
+    TPoidsBlitz Resout() const {
+        TMatrice a = A.selfadjointView<Eigen::Lower>();
+        a.diagonal().array() += 1e-3 * Poids / NbPoidsBlitz + 1e-9;
+        const TVecteur w = a.ldlt().solve(B);
+        TPoidsBlitz p{};
+        for (int i = 0; i < NbPoidsBlitz; ++i)
+            p[static_cast<std::size_t>(i)] = w(i);
+        return p;
+    }
+    // The typical size of each input, for weighing what each weight does.
+    double Ecart(int i) const { return Poids > 0 ? std::sqrt(A(i, i) / Poids) : 0; }
+};
+
+struct TBilan {
+    double Taux = 0;
+    double Erreur = 0;
+    double Marge = 0;
+};
+
+// K games of the evaluation one move deep against the greedy player, seats alternating.
+TBilan ContreGlouton(const TPoidsBlitz& poids, int parties, std::uint64_t graine) {
+    const TChoixCase moi = JoueurUnCoup(poids, 0);
+    const TChoixCase glouton = JoueurGlouton();
+    double s = 0;
+    double s2 = 0;
+    double marge = 0;
+    for (int i = 0; i < parties; ++i) {
+        const std::uint64_t g = graine + static_cast<std::uint64_t>(i);
+        const int m = i % 2 == 0 ? JoueBlitz(moi, glouton, g) : -JoueBlitz(glouton, moi, g);
+        const double r = m > 0 ? 1 : m == 0 ? 0.5 : 0;
+        s += r;
+        s2 += r * r;
+        marge += m;
+    }
+    const double n = parties;
+    const double t = s / n;
+    return {t, std::sqrt(std::max(0.0, s2 / n - t * t) / std::max(1.0, n - 1)), marge / n};
+}
+
+bool Ecrit(const TOptions& o, const TPoidsBlitz& p, const std::string& commande) {
+    std::FILE* f = std::fopen(o.Sortie.c_str(), "w");
+    if (!f) {
+        std::perror(o.Sortie.c_str());
+        return false;
+    }
+    std::fprintf(f, "// The weights of the Blitz evaluation, written by\n//   %s\n", commande.c_str());
+    std::fprintf(f, "// Not to be edited by hand: run the training again.\n");
+    std::fprintf(f, "#include \"ai/blitz_evaluation.h\"\n\n// clang-format off\n");
+    std::fprintf(f, "const TPoidsBlitz PoidsBlitz{\n");
+    for (int m = 0; m < NbMoments; ++m) {
+        std::fprintf(f, "    // moment %d of %d\n", m + 1, NbMoments);
+        for (int k = 0; k < NbCaracteristiques; ++k)
+            std::fprintf(f, "    %.17g, // %s\n", p[static_cast<std::size_t>(m * NbCaracteristiques + k)],
+                         NomCaracteristique(k).data());
+    }
+    std::fprintf(f, "};\n// clang-format on\n");
+    return std::fclose(f) == 0;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: train_blitz [--seed S] [--generations G] [--games N] [--check K] "
+                         "[--exploration E] [--out FILE]\n");
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TOptions o;
+    std::string commande = "train_blitz";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (i + 1 >= argc)
+            return Usage();
+        const char* v = argv[++i];
+        if (a == "--seed")
+            o.Graine = std::strtoull(v, nullptr, 10);
+        else if (a == "--generations")
+            o.Generations = std::atoi(v);
+        else if (a == "--games")
+            o.Parties = std::atoi(v);
+        else if (a == "--check")
+            o.Controle = std::atoi(v);
+        else if (a == "--exploration")
+            o.Exploration = std::strtod(v, nullptr);
+        else if (a == "--out")
+            o.Sortie = v;
+        else
+            return Usage();
+        if (a != "--out")
+            commande.append(" ").append(a).append(" ").append(v);
+    }
+    if (o.Generations < 1 || o.Parties < 1 || o.Controle < 0)
+        return Usage();
+
+    const auto debut = std::chrono::steady_clock::now();
+    TPoidsBlitz poids{};
+    TMoindresCarres mc;
+    std::vector<TPositionVue> vues;
+    std::printf("generation  games  vs greedy (one move deep)      margin   seconds\n");
+    for (int g = 1; g <= o.Generations; ++g) {
+        mc.Oublie(0.5);
+        const TChoixCase joueur = JoueurUnCoup(poids, o.Exploration);
+        for (int i = 0; i < o.Parties; ++i) {
+            vues.clear();
+            JoueBlitz(joueur, joueur, o.Graine * 1000003 + static_cast<std::uint64_t>(g) * 100000007 +
+                                          static_cast<std::uint64_t>(i),
+                      &vues);
+            for (const TPositionVue& v : vues)
+                mc.Ajoute(v);
+        }
+        poids = mc.Resout();
+        const TBilan b = ContreGlouton(poids, o.Controle, 1000000 + o.Graine);
+        std::printf("%10d %6d  %5.1f %% +- %4.1f                 %+6.2f  %7.1f\n", g, g * o.Parties,
+                    100 * b.Taux, 100 * b.Erreur, b.Marge,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+        std::fflush(stdout);
+    }
+    std::printf("\nwhat each feature adds, typically (weight times its typical size), by moment:\n");
+    for (int k = 0; k < NbCaracteristiques; ++k) {
+        std::printf("  %-24s", NomCaracteristique(k).data());
+        for (int m = 0; m < NbMoments; ++m) {
+            const int i = m * NbCaracteristiques + k;
+            std::printf(" %+8.2f", poids[static_cast<std::size_t>(i)] * mc.Ecart(i));
+        }
+        std::printf("\n");
+    }
+    return Ecrit(o, poids, commande) ? 0 : 1;
+}

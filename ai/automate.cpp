@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -132,12 +133,22 @@ TReglages Reglages(const TEtatJeu& e, int niveau, std::uint64_t graine) {
     } else if (niveau == nvConfirme) {
         r.Profondeur = ProfondeurConfirme;
         r.Bruit = BruitConfirme;
+        if (const char* b = std::getenv("DV_BRUIT"))
+            r.Bruit = std::atof(b);
     } else if (NbTours - e.Tour + 1 <= ToursExacts) {
         // Few turns left: expectimax to the end over every cell.
         r.Profondeur = NbTours;
     } else {
         r.Profondeur = ProfondeurExpert;
         r.Largeur = LargeurExpert;
+        if (const char* p = std::getenv("DV_PROF")) {
+            r.Profondeur = std::atoi(p);
+            r.Largeur = std::atoi(std::getenv("DV_LARG"));
+        }
+        if (const char* h = std::getenv("DV_HORIZON")) {
+            r.Horizon = std::atoi(h);
+            r.Simulations = std::atoi(std::getenv("DV_SIMS"));
+        }
     }
     return r;
 }
@@ -186,6 +197,7 @@ TCoupAutomate ChoisitCoup(const TEtatJeu& e, int niveau, std::uint64_t graine,
     const TReglages r = Reglages(e, niveau, graine);
     const TResultatRecherche res = e.Mode == mjMaster  ? ChercheMaster(e, r, annule)
                                    : r.Profondeur >= NbTours ? ChercheBlitz(e, r, annule)
+                                   : r.Horizon > 0 ? SimuleBlitzEvaluee(e, r, annule)
                                                        : ChercheBlitzEvaluee(e, r, annule);
     if (stats)
         *stats = {res.Positions, res.Profondeur, res.Exacte};

@@ -6,13 +6,17 @@
 namespace {
 
 constexpr std::array<std::string_view, NbCaracteristiques> Noms{
-    "gain adverse",      "gain propre",       "faces bloquées",   "cases vides",
+    "gain adverse",      "gain propre",  "gros gain adverse", "gros gain propre",
+    "menaces adverses", "menaces propres",     "faces bloquées",   "cases vides",
     "dés propres 1",     "dés propres 2",     "dés propres 3",    "dés propres 4",
     "dés propres 5",     "dés propres 6",     "dés adverses 1",   "dés adverses 2",
     "dés adverses 3",    "dés adverses 4",    "dés adverses 5",   "dés adverses 6",
     "presque suite propre", "presque suite adverse", "presque suite mixte",
+    "bloquée suite propre", "bloquée suite adverse", "bloquée suite mixte",
     "approche suite propre", "approche suite adverse", "approche suite mixte",
     "suites propres",    "suites adverses",   "dernier tour",     "constante"};
+
+constexpr int GrosGain = 10;
 
 // The sum of the faces on line l.
 int SommeFaces(const TEtatJeu& e, std::uint64_t masque) {
@@ -31,6 +35,10 @@ TCaracteristiques CaracteristiquesBlitz(const TEtatJeu& e) {
 
     double gainAdv = 0;
     double gainMoi = 0;
+    double grosAdv = 0;
+    double grosMoi = 0;
+    int menacesAdv = 0;
+    int menacesMoi = 0;
     int bloquees = 0;
     for (int f = 1; f <= NbFaces; ++f) {
         const std::uint64_t m = CasesJouables(e, f);
@@ -44,14 +52,24 @@ TCaracteristiques CaracteristiquesBlitz(const TEtatJeu& e) {
         int gm = -1000;
         for (std::uint64_t b = m; b; b &= b - 1) {
             const int c = std::countr_zero(b);
-            ga = std::max(ga, GainImmediat(e, f, c, adv));
-            gm = std::max(gm, GainImmediat(e, f, c, moi));
+            const int a = GainImmediat(e, f, c, adv);
+            const int b2 = GainImmediat(e, f, c, moi);
+            ga = std::max(ga, a);
+            gm = std::max(gm, b2);
+            menacesAdv += a > 0;
+            menacesMoi += b2 > 0;
         }
         gainAdv += ga;
         gainMoi += gm;
+        grosAdv += std::max(0, ga - GrosGain);
+        grosMoi += std::max(0, gm - GrosGain);
     }
     x[cbGainAdverse] = gainAdv / NbFaces;
     x[cbGainPropre] = gainMoi / NbFaces;
+    x[cbGrosGainAdverse] = grosAdv / NbFaces;
+    x[cbGrosGainPropre] = grosMoi / NbFaces;
+    x[cbMenacesAdverses] = static_cast<double>(menacesAdv) / NbFaces;
+    x[cbMenacesPropres] = static_cast<double>(menacesMoi) / NbFaces;
     x[cbFacesBloquees] = static_cast<double>(bloquees) / NbFaces;
 
     const std::uint64_t occ = e.Occupees();
@@ -72,7 +90,17 @@ TCaracteristiques CaracteristiquesBlitz(const TEtatJeu& e) {
         }
         if (vides > 2)
             continue;
-        const int base = vides == 1 ? cbPresqueSuitePropre : cbApprocheSuitePropre;
+        int base = vides == 1 ? cbPresqueSuitePropre : cbApprocheSuitePropre;
+        if (vides == 1) {
+            // The one face the line lacks, and whether the crossing line lets it in.
+            const int c = std::countr_zero(ligne & ~occ);
+            const unsigned manque = 0x7Eu & ~unsigned{l < TailleGrille ? e.FacesLigne[static_cast<std::size_t>(l)]
+                                                                       : e.FacesColonne[static_cast<std::size_t>(l - TailleGrille)]};
+            const unsigned croise = l < TailleGrille ? e.FacesColonne[static_cast<std::size_t>(XCase(c))]
+                                                     : e.FacesLigne[static_cast<std::size_t>(YCase(c))];
+            if (manque & croise)
+                base = cbBloqueeSuitePropre;
+        }
         const int genre = (e.Occupe[moi] & ligne) == pris ? 0 : (e.Occupe[adv] & ligne) == pris ? 1 : 2;
         x[static_cast<std::size_t>(base + genre)] += SommeFaces(e, pris) / 10.0;
     }

@@ -18,6 +18,12 @@ enum TCaracteristique : int {
     // who rolls next, and for the player, as if he rolled now.
     cbGainAdverse,
     cbGainPropre,
+    // The same, only past 10 points: the large gains, which weigh more than their share.
+    cbGrosGainAdverse,
+    cbGrosGainPropre,
+    // How many cells bring a gain, averaged over the faces: threats that cannot all be parried.
+    cbMenacesAdverses,
+    cbMenacesPropres,
     // The share of the faces that find no open cell (for whoever rolls them).
     cbFacesBloquees,
     // The empty cells, over 36.
@@ -26,10 +32,14 @@ enum TCaracteristique : int {
     cbDesPropres1,
     cbDesAdverses1 = cbDesPropres1 + NbFaces,
     // Lines one die from a suite: the points of their faces when all their dice are the
-    // player's, when all are the opponent's, when mixed (over 10). The same two dice away.
+    // player's, when all are the opponent's, when mixed (over 10); first those whose last face
+    // may go on their empty cell, then those it may not (yet). Then the lines two dice away.
     cbPresqueSuitePropre = cbDesAdverses1 + NbFaces,
     cbPresqueSuiteAdverse,
     cbPresqueSuiteMixte,
+    cbBloqueeSuitePropre,
+    cbBloqueeSuiteAdverse,
+    cbBloqueeSuiteMixte,
     cbApprocheSuitePropre,
     cbApprocheSuiteAdverse,
     cbApprocheSuiteMixte,

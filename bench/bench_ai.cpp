@@ -1,7 +1,8 @@
-// The computer player's speed: playable cells, captures, a move on a copy of the state, and
-// the positions per second of its searches at their full strength (in Blitz Expert's
-// positions are the turns of its played-out games, and its last turns are exact).
+// The computer player's speed: playable cells, captures, a move on a copy of the state, the
+// learned Blitz value, and the positions per second of its searches at their full strength (in
+// Blitz Expert's positions are the turns of its played-out games, and its last turns are exact).
 #include "ai/automate.h"
+#include "ai/blitz_evaluation.h"
 #include "ai/recherche.h"
 #include "tests/support/random_game.h"
 
@@ -75,6 +76,35 @@ BENCHMARK(BM_GenereEtJoue);
     st.counters["moves/s"] = benchmark::Counter(static_cast<double>(coups), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GainImmediat);
+
+// The learned Blitz value of a position after a move, the next die not rolled yet: what the
+// Blitz searches compute at every node. Positions of the middle game, from turn 12 to 24.
+[[gnu::aligned(64)]] void BM_ValeurBlitz(benchmark::State& st) {
+    std::vector<TEtatJeu> v;
+    for (const int tour : {12, 18, 24})
+        for (TEtatJeu e : Positions(mjBlitz, tour, 8)) {
+            e.FaceDe = 0;
+            v.push_back(e);
+        }
+    std::size_t i = 0;
+    for (auto _ : st)
+        benchmark::DoNotOptimize(ValeurBlitz(v[i++ % v.size()]));
+    st.counters["positions/s"] =
+        benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ValeurBlitz);
+
+// The time of one Expert move at the opening of Blitz turn st.range(0), as the player waits
+// for it.
+void BM_CoupExpertBlitz(benchmark::State& st) {
+    const auto v = Positions(mjBlitz, static_cast<int>(st.range(0)), 8);
+    std::size_t i = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(ChoisitCoup(v[i % v.size()], nvExpert, i, Jamais));
+        ++i;
+    }
+}
+BENCHMARK(BM_CoupExpertBlitz)->Arg(8)->Arg(16)->Arg(24)->Unit(benchmark::kMillisecond);
 
 void Recherche(benchmark::State& st, TModeJeu mode, int tour, int niveau) {
     const auto v = Positions(mode, tour, 8);

@@ -195,10 +195,10 @@ TCoupAutomate ChoisitCoup(const TEtatJeu& e, int niveau, std::uint64_t graine,
         return Coup(e, x.Face, x.Case);
     }
     const TReglages r = Reglages(e, niveau, graine);
-    const TResultatRecherche res = e.Mode == mjMaster  ? ChercheMaster(e, r, annule)
+    const TResultatRecherche res = e.Mode == mjMaster        ? ChercheMaster(e, r, annule)
                                    : r.Profondeur >= NbTours ? ChercheBlitz(e, r, annule)
-                                   : r.Horizon > 0 ? SimuleBlitzEvaluee(e, r, annule)
-                                                       : ChercheBlitzEvaluee(e, r, annule);
+                                   : r.Horizon > 0           ? SimuleBlitzEvaluee(e, r, annule)
+                                                             : ChercheBlitzEvaluee(e, r, annule);
     if (stats)
         *stats = {res.Positions, res.Profondeur, res.Exacte};
     return Coup(e, res.Face, res.Case);

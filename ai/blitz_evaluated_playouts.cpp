@@ -40,7 +40,8 @@ int CaseUnCoup(const TEtatJeu& e, int f, const TPoidsBlitz& poids) {
 double JoueUnPeu(TEtatJeu e, int tours, std::uint64_t graine, const TPoidsBlitz& poids) {
     const TIdJoueur moi = Adversaire[e.Trait];
     for (int t = 0; t < tours && !e.Finie(); ++t) {
-        const int f = static_cast<int>(Melange(graine ^ (static_cast<std::uint64_t>(e.Tour) << 56)) % NbFaces) + 1;
+        const int f =
+            static_cast<int>(Melange(graine ^ (static_cast<std::uint64_t>(e.Tour) << 56)) % NbFaces) + 1;
         Joue(e, ndIndefini, f, CaseUnCoup(e, f, poids));
     }
     const double v = ValeurBlitz(e, poids);
@@ -49,7 +50,8 @@ double JoueUnPeu(TEtatJeu e, int tours, std::uint64_t graine, const TPoidsBlitz&
 
 } // namespace
 
-TResultatRecherche SimuleBlitzEvaluee(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule) {
+TResultatRecherche SimuleBlitzEvaluee(const TEtatJeu& e, const TReglages& r,
+                                      const std::atomic<bool>& annule) {
     TResultatRecherche res;
     const std::uint64_t m = CasesDuTourBlitz(e, res);
     if (!m)
@@ -66,7 +68,8 @@ TResultatRecherche SimuleBlitzEvaluee(const TEtatJeu& e, const TReglages& r, con
     std::vector<TCandidat> c;
     for (std::uint64_t b = m; b; b &= b - 1) {
         const int k = std::countr_zero(b);
-        TCandidat x{k, e, static_cast<std::uint16_t>(Melange((r.Graine | 1) ^ static_cast<std::uint64_t>(k)))};
+        TCandidat x{k, e,
+                    static_cast<std::uint16_t>(Melange((r.Graine | 1) ^ static_cast<std::uint64_t>(k)))};
         Joue(x.Fils, ndIndefini, f, k);
         c.push_back(x);
     }
@@ -81,15 +84,13 @@ TResultatRecherche SimuleBlitzEvaluee(const TEtatJeu& e, const TReglages& r, con
     int jeu = 0; // the next play-out's faces, shared by all the cells
     while (c.size() > 1 && !budget.Arret) {
         const int n = std::max(1, parRonde / static_cast<int>(c.size()));
-        for (int i = 0; i < n; ++i, ++jeu) {
+        for (int i = 0; i < n && !budget.Arrete(); ++i, ++jeu) {
             const std::uint64_t g = Melange(r.Graine * 0x100000001B3ull + static_cast<std::uint64_t>(jeu));
             for (TCandidat& x : c) {
                 x.Somme += JoueUnPeu(x.Fils, r.Horizon, g, *r.Poids);
                 ++x.Jeux;
             }
             budget.Positions += static_cast<long long>(c.size()) * r.Horizon;
-            if (budget.Arrete())
-                break;
         }
         std::stable_sort(c.begin(), c.end(), [](const TCandidat& a, const TCandidat& b) {
             return a.Moyenne() != b.Moyenne() ? a.Moyenne() > b.Moyenne() : a.Tri > b.Tri;

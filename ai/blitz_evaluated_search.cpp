@@ -21,7 +21,8 @@ using namespace recherche;
 
 class TValeurCherchee : public TBudget {
 public:
-    TValeurCherchee(const TReglages& r, const std::atomic<bool>& annule) : TBudget(r, annule), Poids(*r.Poids) {}
+    TValeurCherchee(const TReglages& r, const std::atomic<bool>& annule)
+        : TBudget(r, annule), Poids(*r.Poids) {}
 
     // The value of `apres` for the player who has just moved, `prof` more turns looked at.
     double Apres(const TEtatJeu& apres, int prof) {
@@ -79,7 +80,8 @@ private:
 
 } // namespace
 
-TResultatRecherche ChercheBlitzEvaluee(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule) {
+TResultatRecherche ChercheBlitzEvaluee(const TEtatJeu& e, const TReglages& r,
+                                       const std::atomic<bool>& annule) {
     TResultatRecherche res;
     const std::uint64_t m = CasesDuTourBlitz(e, res);
     if (!m)

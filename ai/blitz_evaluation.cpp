@@ -1,7 +1,14 @@
 #include "ai/blitz_evaluation.h"
 
 #include <algorithm>
-#include <cmath>
+
+TMoment MomentBlitz(const TEtatJeu& e) {
+    // Moment 0 is the first turn, NbMoments - 1 the last.
+    const double t = static_cast<double>(std::clamp(static_cast<int>(e.Tour), 1, NbTours) - 1) /
+                     (NbTours - 1) * (NbMoments - 1);
+    const int m = std::min(static_cast<int>(t), NbMoments - 2);
+    return {m, t - m};
+}
 
 int MargeAcquise(const TEtatJeu& e) {
     const TIdJoueur moi = Adversaire[e.Trait];
@@ -11,16 +18,24 @@ int MargeAcquise(const TEtatJeu& e) {
 TEntreesBlitz EntreesBlitz(const TEtatJeu& e) {
     TEntreesBlitz x{};
     const TCaracteristiques c = CaracteristiquesBlitz(e);
-    // Moment 0 is the first turn, NbMoments - 1 the last.
-    const double t = static_cast<double>(std::clamp(static_cast<int>(e.Tour), 1, NbTours) - 1) /
-                     (NbTours - 1) * (NbMoments - 1);
-    const int m = std::min(static_cast<int>(t), NbMoments - 2);
-    const double apres = t - m;
-    for (int k = 0; k < NbCaracteristiques; ++k) {
-        x[static_cast<std::size_t>(m * NbCaracteristiques + k)] = c[static_cast<std::size_t>(k)] * (1 - apres);
-        x[static_cast<std::size_t>((m + 1) * NbCaracteristiques + k)] = c[static_cast<std::size_t>(k)] * apres;
+    const TMoment t = MomentBlitz(e);
+    for (std::size_t k = 0; k < NbCaracteristiques; ++k) {
+        x[static_cast<std::size_t>(t.Premier) * NbCaracteristiques + k] = c[k] * (1 - t.Part);
+        x[static_cast<std::size_t>(t.Premier + 1) * NbCaracteristiques + k] = c[k] * t.Part;
     }
     return x;
+}
+
+double ValeurMotifs(const TMotifs& m, TMoment t, const TPoidsBlitz& poids) {
+    const float* avant = poids.Motifs.data() + static_cast<std::ptrdiff_t>(t.Premier) * NbMotifs;
+    const float* apres = avant + NbMotifs;
+    double a = 0;
+    double b = 0;
+    for (const std::uint16_t k : m) {
+        a += avant[k];
+        b += apres[k];
+    }
+    return a * (1 - t.Part) + b * t.Part;
 }
 
 double ValeurBlitz(const TEtatJeu& e, const TPoidsBlitz& poids) {
@@ -28,7 +43,7 @@ double ValeurBlitz(const TEtatJeu& e, const TPoidsBlitz& poids) {
     if (e.Finie())
         return v;
     const TEntreesBlitz x = EntreesBlitz(e);
-    for (int i = 0; i < NbPoidsBlitz; ++i)
-        v += x[static_cast<std::size_t>(i)] * poids[static_cast<std::size_t>(i)];
-    return v;
+    for (std::size_t i = 0; i < NbPoidsBlitz; ++i)
+        v += x[i] * poids.Caracteristiques[i];
+    return v + ValeurMotifs(MotifsBlitz(e), MomentBlitz(e), poids);
 }

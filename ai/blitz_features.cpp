@@ -6,15 +6,17 @@
 namespace {
 
 constexpr std::array<std::string_view, NbCaracteristiques> Noms{
-    "gain adverse",      "gain propre",  "gros gain adverse", "gros gain propre",
-    "menaces adverses", "menaces propres",     "faces bloquées",   "cases vides",
-    "dés propres 1",     "dés propres 2",     "dés propres 3",    "dés propres 4",
-    "dés propres 5",     "dés propres 6",     "dés adverses 1",   "dés adverses 2",
-    "dés adverses 3",    "dés adverses 4",    "dés adverses 5",   "dés adverses 6",
-    "presque suite propre", "presque suite adverse", "presque suite mixte",
-    "bloquée suite propre", "bloquée suite adverse", "bloquée suite mixte",
-    "approche suite propre", "approche suite adverse", "approche suite mixte",
-    "suites propres",    "suites adverses",   "dernier tour",     "constante"};
+    "gain adverse",           "gain propre",          "gros gain adverse",
+    "gros gain propre",       "menaces adverses",     "menaces propres",
+    "faces bloquées",         "cases vides",          "dés propres 1",
+    "dés propres 2",          "dés propres 3",        "dés propres 4",
+    "dés propres 5",          "dés propres 6",        "dés adverses 1",
+    "dés adverses 2",         "dés adverses 3",       "dés adverses 4",
+    "dés adverses 5",         "dés adverses 6",       "presque suite propre",
+    "presque suite adverse",  "presque suite mixte",  "bloquée suite propre",
+    "bloquée suite adverse",  "bloquée suite mixte",  "approche suite propre",
+    "approche suite adverse", "approche suite mixte", "suites propres",
+    "suites adverses",        "dernier tour",         "constante"};
 
 constexpr int GrosGain = 10;
 
@@ -76,7 +78,8 @@ TCaracteristiques CaracteristiquesBlitz(const TEtatJeu& e) {
     x[cbCasesVides] = static_cast<double>(NbCases - std::popcount(occ)) / NbCases;
     for (int c = 0; c < NbCases; ++c)
         if (const int f = e.Face[static_cast<std::size_t>(c)]; f != 0)
-            x[static_cast<std::size_t>(((e.Occupe[moi] >> c) & 1 ? cbDesPropres1 : cbDesAdverses1) + f - 1)] += 1;
+            x[static_cast<std::size_t>(((e.Occupe[moi] >> c) & 1 ? cbDesPropres1 : cbDesAdverses1) + f -
+                                       1)] += 1;
 
     for (int l = 0; l < NbLignes; ++l) {
         const std::uint64_t ligne = MasqueLigne(l);
@@ -94,8 +97,10 @@ TCaracteristiques CaracteristiquesBlitz(const TEtatJeu& e) {
         if (vides == 1) {
             // The one face the line lacks, and whether the crossing line lets it in.
             const int c = std::countr_zero(ligne & ~occ);
-            const unsigned manque = 0x7Eu & ~unsigned{l < TailleGrille ? e.FacesLigne[static_cast<std::size_t>(l)]
-                                                                       : e.FacesColonne[static_cast<std::size_t>(l - TailleGrille)]};
+            const unsigned manque =
+                0x7Eu &
+                ~unsigned{l < TailleGrille ? e.FacesLigne[static_cast<std::size_t>(l)]
+                                           : e.FacesColonne[static_cast<std::size_t>(l - TailleGrille)]};
             const unsigned croise = l < TailleGrille ? e.FacesColonne[static_cast<std::size_t>(XCase(c))]
                                                      : e.FacesLigne[static_cast<std::size_t>(YCase(c))];
             if (manque & croise)

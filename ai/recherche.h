@@ -12,14 +12,14 @@
 #include <cstdint>
 
 struct TReglages {
-    int Profondeur = 64;           // at most this many turns ahead
-    long long Positions = 1 << 30; // stop deepening past this many positions
-    double Secondes = 0.9;         // and past this time
-    double Bruit = 0;              // Blitz: up to this many points of random error per root cell
-    std::uint64_t Graine = 0;      // breaks ties between moves of equal immediate gain
-    int Simulations = 0;           // Blitz: games played out from the root cells, in all
-    int Largeur = 0;               // Blitz, learned value: replies searched deeper (0: all)
-    int Horizon = 0;               // Blitz, learned value: turns of each play-out (0: none)
+    int Profondeur = 64;                    // at most this many turns ahead
+    long long Positions = 1 << 30;          // stop deepening past this many positions
+    double Secondes = 0.9;                  // and past this time
+    double Bruit = 0;                       // Blitz: up to this many points of random error per root cell
+    std::uint64_t Graine = 0;               // breaks ties between moves of equal immediate gain
+    int Simulations = 0;                    // Blitz: games played out from the root cells, in all
+    int Largeur = 0;                        // Blitz, learned value: replies searched deeper (0: all)
+    int Horizon = 0;                        // Blitz, learned value: turns of each play-out (0: none)
     const TPoidsBlitz* Poids = &PoidsBlitz; // Blitz: the weights of the learned value
 };
 
@@ -37,13 +37,10 @@ TResultatRecherche ChercheMaster(const TEtatJeu& e, const TReglages& r, const st
 TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule);
 // Blitz by the learned value of positions: expectimax over the faces to come, r.Profondeur turns
 // deep counting the player's own, the learned value at the leaves.
-TResultatRecherche ChercheBlitzEvaluee(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule);
+TResultatRecherche ChercheBlitzEvaluee(const TEtatJeu& e, const TReglages& r,
+                                       const std::atomic<bool>& annule);
 // Blitz by play-outs on the learned value: each root cell is valued by games played r.Horizon
 // turns on from it by the one-move player of the learned value, on the same sampled faces for
 // every cell, the learned value ending them; r.Simulations play-outs in all, the weaker half of
 // the cells dropped after each round.
 TResultatRecherche SimuleBlitzEvaluee(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule);
-// Blitz by sampling: each root cell is valued by the mean final margin of games played out
-// to the end, both sides taking the cell of greatest immediate gain on random faces; the
-// cells share r.Simulations games, the weaker half dropped after each round.
-TResultatRecherche SimuleBlitz(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule);

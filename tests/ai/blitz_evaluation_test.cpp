@@ -413,13 +413,43 @@ TEST(CaracteristiquesBlitz, GainsAreWhatTheMovesBringWhenPlayed) {
     }
 }
 
+// --- The patterns ---------------------------------------------------------------------------
+
+// Row 0 holds, from the left edge: the player's 2, the opponent's 5, an empty cell, the
+// opponent's 3, then two empty cells. Cells are read 0 empty, 1-6 the player's faces, 7-12 the
+// opponent's; a run at an edge is read from the edge, a run inside from whichever end gives the
+// smaller number, in the second half of the table.
+TEST(MotifsBlitz, RunsAreReadFromTheEdgeAndInsideEitherWay) {
+    TEtatJeu e;
+    e.Trait = jDroite; // the left player has just moved: his dice are "the player's"
+    const auto pose = [&e](int x, int f, TIdJoueur j) {
+        e.Face[I(IndexCase(x, 0))] = static_cast<std::uint8_t>(f);
+        e.Occupe[j] |= std::uint64_t{1} << IndexCase(x, 0);
+    };
+    pose(0, 2, jGauche);
+    pose(1, 5, jDroite);
+    pose(3, 3, jDroite);
+    const auto n = [](int a, int b, int c) { return (a * EtatsCase + b) * EtatsCase + c; };
+    const TMotifs m = MotifsBlitz(e);
+    // Row 0 is the first line; its runs start at cells 0, 1, 2, 3.
+    EXPECT_EQ(m[0], n(2, 11, 0));                                         // edge, read from the edge
+    EXPECT_EQ(m[1], MotifsParGenre + std::min(n(11, 0, 9), n(9, 0, 11))); // inside
+    EXPECT_EQ(m[2], MotifsParGenre + std::min(n(0, 9, 0), n(0, 9, 0)));
+    EXPECT_EQ(m[3], n(0, 0, 9)); // the right edge first: empty, empty, then the 3
+    // Seen by the other player, the owners swap.
+    e.Trait = jGauche;
+    EXPECT_EQ(MotifsBlitz(e)[0], n(8, 5, 0));
+    // Column 0 starts with the same 2, then empty cells.
+    EXPECT_EQ(m[I(TailleGrille * RunsParLigne)], n(2, 0, 0));
+}
+
 // --- The value --------------------------------------------------------------------------------
 
 TEST(ValeurBlitz, TrainedWeightsAreFiniteAndUsedAtEveryMoment) {
     for (int m = 0; m < NbMoments; ++m) {
         int nonNuls = 0;
         for (int k = 0; k < NbCaracteristiques; ++k) {
-            const double w = PoidsBlitz[I(m * NbCaracteristiques + k)];
+            const double w = PoidsBlitz.Caracteristiques[I(m * NbCaracteristiques + k)];
             EXPECT_TRUE(std::isfinite(w)) << NomCaracteristique(k) << ", moment " << m;
             nonNuls += w != 0;
         }
@@ -481,12 +511,22 @@ double PoidsAuTour(const TPoidsBlitz& poids, int k, int tour) {
     const double t = Moment(tour);
     const int avant = std::min(static_cast<int>(t), NbMoments - 2);
     const double vers = t - avant;
-    return poids[I(avant * NbCaracteristiques + k)] * (1 - vers) +
-           poids[I((avant + 1) * NbCaracteristiques + k)] * vers;
+    return poids.Caracteristiques[I(avant * NbCaracteristiques + k)] * (1 - vers) +
+           poids.Caracteristiques[I((avant + 1) * NbCaracteristiques + k)] * vers;
+}
+
+// The value of pattern m at a turn, blended in the same way.
+double MotifAuTour(const TPoidsBlitz& poids, int m, int tour) {
+    const double t = Moment(tour);
+    const int avant = std::min(static_cast<int>(t), NbMoments - 2);
+    const double vers = t - avant;
+    return poids.Motifs[I(avant * NbMotifs + m)] * (1 - vers) +
+           poids.Motifs[I((avant + 1) * NbMotifs + m)] * vers;
 }
 
 // On real positions the value is the margin won so far plus each feature times its weight at
-// that turn, and the margin is the difference of the game's own scores.
+// that turn, plus the value of each three-cell pattern, and the margin is the difference of the game's own
+// scores.
 TEST(ValeurBlitz, IsTheMarginPlusTheWeightedFeatures) {
     for (int graine = 1; graine <= 2 * Echelle; ++graine)
         for (const int tour : {2, 5, 12, 18, 19, 27, 36}) {
@@ -504,13 +544,17 @@ TEST(ValeurBlitz, IsTheMarginPlusTheWeightedFeatures) {
                 attendue += c[I(k)] * PoidsAuTour(PoidsBlitz, k, tour);
                 echelle += std::abs(c[I(k)] * PoidsAuTour(PoidsBlitz, k, tour));
             }
+            for (const std::uint16_t m : MotifsBlitz(e)) {
+                attendue += MotifAuTour(PoidsBlitz, m, tour);
+                echelle += std::abs(MotifAuTour(PoidsBlitz, m, tour));
+            }
             EXPECT_NEAR(ValeurBlitz(e), attendue, 1e-12 * echelle);
 
             // The weights given are the ones used: none leave the margin, a constant adds itself.
             EXPECT_EQ(ValeurBlitz(e, TPoidsBlitz{}), MargeAcquise(e));
             TPoidsBlitz constante{};
             for (int m = 0; m < NbMoments; ++m)
-                constante[I(m * NbCaracteristiques + cbConstante)] = 2.5;
+                constante.Caracteristiques[I(m * NbCaracteristiques + cbConstante)] = 2.5;
             EXPECT_NEAR(ValeurBlitz(e, constante), MargeAcquise(e) + 2.5, 1e-12);
         }
 }
@@ -532,7 +576,8 @@ TEST(ValeurBlitz, FinishedGameIsWorthItsExactMargin) {
         const int marge = p->Score(dernier) - p->Score(Adversaire[dernier]);
         EXPECT_EQ(ValeurBlitz(e), marge);
         TPoidsBlitz uns;
-        uns.fill(1);
+        uns.Caracteristiques.fill(1);
+        uns.Motifs.fill(1);
         EXPECT_EQ(ValeurBlitz(e, uns), marge);
     }
 }

@@ -225,7 +225,7 @@ TEST(Automate, AnnuleDepuisUnAutreFil) {
     }
 }
 
-// Blitz at turn 24 is played out by sampling, which must draw on the seed alone.
+// Blitz at turn 24 is searched with random tie-breaks, which must draw on the seed alone.
 TEST(Automate, MemeGraineMemeCoup) {
     for (auto mode : {mjMaster, mjBlitz}) {
         std::mt19937_64 g(42);
@@ -266,7 +266,9 @@ TEST(Automate, EverySearchStopsAtItsCancelFlag) {
     const TCasRecherche cas[] = {
         {"Master alpha-beta", mjMaster, ChercheMaster, {.Positions = 400000}, {.Profondeur = 2}},
         {"Blitz expectimax", mjBlitz, ChercheBlitz, {.Profondeur = NbTours}, {.Profondeur = 2}},
-        {"Blitz play-outs", mjBlitz, SimuleBlitz, {.Simulations = 3000}, {.Simulations = 1}},
+        {"Blitz learned value", mjBlitz, ChercheBlitzEvaluee, {.Profondeur = 3, .Largeur = 3}, {.Profondeur = 1}},
+        {"Blitz learned play-outs", mjBlitz, SimuleBlitzEvaluee, {.Simulations = 600, .Horizon = 4},
+         {.Simulations = 1, .Horizon = 1}},
     };
     for (const TCasRecherche& c : cas) {
         SCOPED_TRACE(c.Nom);

@@ -3,13 +3,15 @@
 //   train_blitz [--seed S] [--generations G] [--games N] [--check K] [--out FILE]
 //
 // Each generation plays N games of the current evaluation against itself, one move deep with a
-// little exploration, and fits the weights anew by least squares: each position after a move is
-// a sample whose target is how much the mover's margin still changed by the end of the game.
-// Older generations' samples count for half as much at each step, so the fit follows the
-// player as he improves without forgetting the positions he now avoids. The first generation
-// has no weights and plays greedily. After each generation the new evaluation, one move deep,
-// plays K games against the greedy player: the learning curve. The same seed gives the same
-// weights; the run is single-threaded.
+// little exploration. Each position after a move is a sample whose target is how much the
+// mover's margin still changed by the end of the game. The patterns' values learn from each
+// game as it ends, by a small step against the error of the whole evaluation; the features'
+// weights are fitted anew by least squares at the end of the generation, on the targets less
+// what the patterns add. Older generations' samples count for half as much at each step, so the
+// fit follows the player as he improves without forgetting the positions he now avoids. The
+// first generation has no weights and plays greedily. After each generation the new evaluation, one move
+// deep, plays K games against the greedy player: the learning curve. The same seed gives the same weights;
+// the run is single-threaded.
 #include "ai/blitz_evaluation.h"
 #include "tools/train_blitz/self_play.h"
 
@@ -30,6 +32,8 @@ struct TOptions {
     int Parties = 10000;
     int Controle = 1000;
     double Exploration = 0.05;
+    double Pas = 0.0001; // the patterns' learning step
+    double Lambda = 1;
     std::string Sortie = "ai/blitz_weights.cpp";
 };
 
@@ -42,10 +46,10 @@ struct TMoindresCarres {
     TVecteur B = TVecteur::Zero();
     double Poids = 0;
 
-    void Ajoute(const TPositionVue& v) {
+    void Ajoute(const TPositionVue& v, double cible) {
         const Eigen::Map<const TVecteur> x(v.Entrees.data());
         A.selfadjointView<Eigen::Lower>().rankUpdate(x);
-        B += x * static_cast<double>(v.MargeFinale - v.MargeAvant);
+        B += x * cible;
         Poids += 1;
     }
     void Oublie(double facteur) {
@@ -54,11 +58,11 @@ struct TMoindresCarres {
         Poids *= facteur;
     }
     // A small ridge keeps the features that never vary (a moment with no samples) at zero.
-    TPoidsBlitz Resout() const {
+    std::array<double, NbPoidsBlitz> Resout() const {
         TMatrice a = A.selfadjointView<Eigen::Lower>();
         a.diagonal().array() += 1e-3 * Poids / NbPoidsBlitz + 1e-9;
         const TVecteur w = a.ldlt().solve(B);
-        TPoidsBlitz p{};
+        std::array<double, NbPoidsBlitz> p{};
         for (int i = 0; i < NbPoidsBlitz; ++i)
             p[static_cast<std::size_t>(i)] = w(i);
         return p;
@@ -66,6 +70,48 @@ struct TMoindresCarres {
     // The typical size of each input, for weighing what each weight does.
     double Ecart(int i) const { return Poids > 0 ? std::sqrt(A(i, i) / Poids) : 0; }
 };
+
+// One sample: a step of the patterns' values against the error of the whole evaluation, and
+// the rest of the target to the features' least squares.
+void Apprend(TPoidsBlitz& poids, const TPositionVue& v, double cible, double pas, TMoindresCarres& mc) {
+    const double motifs = ValeurMotifs(v.Motifs, v.Moment, poids);
+    double lineaire = 0;
+    for (std::size_t i = 0; i < NbPoidsBlitz; ++i)
+        lineaire += v.Entrees[i] * poids.Caracteristiques[i];
+    const double erreur = cible - lineaire - motifs;
+    float* avant = poids.Motifs.data() + static_cast<std::ptrdiff_t>(v.Moment.Premier) * NbMotifs;
+    float* apres = avant + NbMotifs;
+    const auto da = static_cast<float>(pas * erreur * (1 - v.Moment.Part));
+    const auto db = static_cast<float>(pas * erreur * v.Moment.Part);
+    for (const std::uint16_t k : v.Motifs) {
+        avant[k] += da;
+        apres[k] += db;
+    }
+    mc.Ajoute(v, cible - motifs);
+}
+
+// The value of the position after a move, for its mover, with these weights.
+double Valeur(const TPositionVue& v, const TPoidsBlitz& poids) {
+    double x = v.MargeAvant + ValeurMotifs(v.Motifs, v.Moment, poids);
+    for (std::size_t i = 0; i < NbPoidsBlitz; ++i)
+        x += v.Entrees[i] * poids.Caracteristiques[i];
+    return x;
+}
+
+// The targets of one game's positions, TD(lambda): from the end back, the final margin for the
+// last position, then for each one the value of the next (the opponent's, so negated) blended
+// with that next one's own target. lambda = 1 takes the final margin everywhere; less leans on
+// the evaluation, whose errors are smaller than the luck of the dice still to come.
+std::vector<double> Cibles(const std::vector<TPositionVue>& vues, const TPoidsBlitz& poids, double lambda) {
+    std::vector<double> g(vues.size());
+    for (std::size_t i = vues.size(); i-- > 0;)
+        g[i] = i + 1 == vues.size()
+                   ? vues[i].MargeFinale
+                   : -((1 - lambda) * Valeur(vues[i + 1], poids) + lambda * g[i + 1]);
+    for (std::size_t i = 0; i < vues.size(); ++i)
+        g[i] -= vues[i].MargeAvant;
+    return g;
+}
 
 struct TBilan {
     double Taux = 0;
@@ -102,20 +148,27 @@ bool Ecrit(const TOptions& o, const TPoidsBlitz& p, const std::string& commande)
     std::fprintf(f, "// The weights of the Blitz evaluation, written by\n//   %s\n", commande.c_str());
     std::fprintf(f, "// Not to be edited by hand: run the training again.\n");
     std::fprintf(f, "#include \"ai/blitz_evaluation.h\"\n\n// clang-format off\n");
-    std::fprintf(f, "const TPoidsBlitz PoidsBlitz{\n");
+    std::fprintf(f, "const TPoidsBlitz PoidsBlitz{\n    {\n");
     for (int m = 0; m < NbMoments; ++m) {
-        std::fprintf(f, "    // moment %d of %d\n", m + 1, NbMoments);
+        std::fprintf(f, "        // moment %d of %d\n", m + 1, NbMoments);
         for (int k = 0; k < NbCaracteristiques; ++k)
-            std::fprintf(f, "    %.17g, // %s\n", p[static_cast<std::size_t>(m * NbCaracteristiques + k)],
+            std::fprintf(f, "        %.17g, // %s\n",
+                         p.Caracteristiques[static_cast<std::size_t>(m * NbCaracteristiques + k)],
                          NomCaracteristique(k).data());
     }
-    std::fprintf(f, "};\n// clang-format on\n");
+    std::fprintf(f, "    },\n    {\n");
+    // The patterns' values, twelve to a line; a pattern never met keeps 0.
+    for (int i = 0; i < NbPoidsMotifs; ++i)
+        std::fprintf(f, "%s%.9g,%s", i % 12 == 0 ? "        " : " ",
+                     static_cast<double>(p.Motifs[static_cast<std::size_t>(i)]),
+                     i % 12 == 11 || i + 1 == NbPoidsMotifs ? "\n" : "");
+    std::fprintf(f, "    },\n};\n// clang-format on\n");
     return std::fclose(f) == 0;
 }
 
 int Usage() {
     std::fprintf(stderr, "usage: train_blitz [--seed S] [--generations G] [--games N] [--check K] "
-                         "[--exploration E] [--out FILE]\n");
+                         "[--exploration E] [--step A] [--lambda L] [--out FILE]\n");
     return 1;
 }
 
@@ -139,6 +192,10 @@ int main(int argc, char** argv) {
             o.Controle = std::atoi(v);
         else if (a == "--exploration")
             o.Exploration = std::strtod(v, nullptr);
+        else if (a == "--lambda")
+            o.Lambda = std::strtod(v, nullptr);
+        else if (a == "--step")
+            o.Pas = std::strtod(v, nullptr);
         else if (a == "--out")
             o.Sortie = v;
         else
@@ -159,13 +216,15 @@ int main(int argc, char** argv) {
         const TChoixCase joueur = JoueurUnCoup(poids, o.Exploration);
         for (int i = 0; i < o.Parties; ++i) {
             vues.clear();
-            JoueBlitz(joueur, joueur, o.Graine * 1000003 + static_cast<std::uint64_t>(g) * 100000007 +
-                                          static_cast<std::uint64_t>(i),
+            JoueBlitz(joueur, joueur,
+                      o.Graine * 1000003 + static_cast<std::uint64_t>(g) * 100000007 +
+                          static_cast<std::uint64_t>(i),
                       &vues);
-            for (const TPositionVue& v : vues)
-                mc.Ajoute(v);
+            const std::vector<double> cibles = Cibles(vues, poids, o.Lambda);
+            for (std::size_t k = 0; k < vues.size(); ++k)
+                Apprend(poids, vues[k], cibles[k], o.Pas, mc);
         }
-        poids = mc.Resout();
+        poids.Caracteristiques = mc.Resout();
         const TBilan b = ContreGlouton(poids, o.Controle, 1000000 + o.Graine);
         std::printf("%10d %6d  %5.1f %% +- %4.1f                 %+6.2f  %7.1f\n", g, g * o.Parties,
                     100 * b.Taux, 100 * b.Erreur, b.Marge,
@@ -177,7 +236,7 @@ int main(int argc, char** argv) {
         std::printf("  %-24s", NomCaracteristique(k).data());
         for (int m = 0; m < NbMoments; ++m) {
             const int i = m * NbCaracteristiques + k;
-            std::printf(" %+8.2f", poids[static_cast<std::size_t>(i)] * mc.Ecart(i));
+            std::printf(" %+8.2f", poids.Caracteristiques[static_cast<std::size_t>(i)] * mc.Ecart(i));
         }
         std::printf("\n");
     }

@@ -17,9 +17,11 @@ using TChoixCase = std::function<int(const TEtatJeu& e, std::uint64_t graine)>;
 
 // Where a move left the game, and how the game ended for the player who made it.
 struct TPositionVue {
-    TEntreesBlitz Entrees; // the evaluation's inputs after the move
-    int MargeAvant = 0;    // the mover's margin right after the move
-    int MargeFinale = 0;   // his margin at the end of the game
+    TEntreesBlitz Entrees; // the evaluation's features after the move
+    TMotifs Motifs;        // and its patterns
+    TMoment Moment;
+    int MargeAvant = 0;  // the mover's margin right after the move
+    int MargeFinale = 0; // his margin at the end of the game
 };
 
 // Plays one game between `gauche` and `droite` on the faces drawn from `graine`, and returns the

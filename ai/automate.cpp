@@ -2,9 +2,9 @@
 //
 // The weak levels are weak on purpose: Débutant plays almost at random, leaning towards
 // captures; Amateur takes the best immediate gain but misjudges it by a random amount;
-// Confirmé looks one reply ahead; Expert searches as deep as its budget allows in Master, and
-// in Blitz plays thousands of games out from its cells on sampled faces; both search to the
-// end of the game once few turns are left.
+// Confirmé looks one reply ahead in Master, and in Blitz takes the cell of best learned value
+// with some error; Expert searches as deep as its budget allows in Master, and in Blitz three
+// turns deep on the learned value; both search to the end of the game once few turns are left.
 #include "ai/automate.h"
 
 #include "ai/melange.h"
@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -113,13 +112,19 @@ TOption Amateur(const TEtatJeu& e, const std::vector<TOption>& o, TAlea& a) {
     return Meilleure(o, a, [&](const TOption& x) { return Gain(e, x) + Bruit * a.Reel(); });
 }
 
-// Blitz: the turns left from which Expert solves the game exactly, and before that the games
-// it plays out per move.
+// Blitz: the turns left from which Expert solves the game exactly. Before that both Confirmé
+// and Expert play by the learned value of positions: Confirmé one move deep and misjudging his
+// cells by up to a few points, Expert three turns deep (his cell, the opponent's best answers
+// to each face, then his own), the answers that the value ranks best only. The third turn is
+// given up for the second past a number of positions, which the first turns of a game, with
+// the board empty, reach; a count rather than a time, so that a move does not depend on the
+// machine.
 constexpr int ToursExacts = 4;
 constexpr int ProfondeurExpert = 3;
-constexpr int LargeurExpert = 3;
+constexpr int LargeurExpert = 4;
+constexpr long long PositionsExpert = 50000;
 constexpr int ProfondeurConfirme = 1;
-constexpr double BruitConfirme = 0.0;
+constexpr double BruitConfirme = 6.0;
 
 TReglages Reglages(const TEtatJeu& e, int niveau, std::uint64_t graine) {
     TReglages r;
@@ -133,22 +138,13 @@ TReglages Reglages(const TEtatJeu& e, int niveau, std::uint64_t graine) {
     } else if (niveau == nvConfirme) {
         r.Profondeur = ProfondeurConfirme;
         r.Bruit = BruitConfirme;
-        if (const char* b = std::getenv("DV_BRUIT"))
-            r.Bruit = std::atof(b);
     } else if (NbTours - e.Tour + 1 <= ToursExacts) {
         // Few turns left: expectimax to the end over every cell.
         r.Profondeur = NbTours;
     } else {
         r.Profondeur = ProfondeurExpert;
         r.Largeur = LargeurExpert;
-        if (const char* p = std::getenv("DV_PROF")) {
-            r.Profondeur = std::atoi(p);
-            r.Largeur = std::atoi(std::getenv("DV_LARG"));
-        }
-        if (const char* h = std::getenv("DV_HORIZON")) {
-            r.Horizon = std::atoi(h);
-            r.Simulations = std::atoi(std::getenv("DV_SIMS"));
-        }
+        r.Positions = PositionsExpert;
     }
     return r;
 }
@@ -197,7 +193,6 @@ TCoupAutomate ChoisitCoup(const TEtatJeu& e, int niveau, std::uint64_t graine,
     const TReglages r = Reglages(e, niveau, graine);
     const TResultatRecherche res = e.Mode == mjMaster        ? ChercheMaster(e, r, annule)
                                    : r.Profondeur >= NbTours ? ChercheBlitz(e, r, annule)
-                                   : r.Horizon > 0           ? SimuleBlitzEvaluee(e, r, annule)
                                                              : ChercheBlitzEvaluee(e, r, annule);
     if (stats)
         *stats = {res.Positions, res.Profondeur, res.Exacte};

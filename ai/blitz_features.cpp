@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, NbCaracteristiques> Noms{
 
 constexpr int GrosGain = 10;
 
-// The sum of the faces on line l.
+// The sum of the faces on the cells of `masque`.
 int SommeFaces(const TEtatJeu& e, std::uint64_t masque) {
     int s = 0;
     for (std::uint64_t b = masque; b; b &= b - 1)
@@ -87,7 +87,7 @@ TCaracteristiques CaracteristiquesBlitz(const TEtatJeu& e) {
         const int vides = TailleGrille - std::popcount(pris);
         if (vides == 0) {
             const int v = PointsSuite(e, l);
-            const TIdJoueur j = static_cast<TIdJoueur>(e.Suites[static_cast<std::size_t>(l)].Jr);
+            const auto j = static_cast<TIdJoueur>(e.Suites[static_cast<std::size_t>(l)].Jr);
             x[j == moi ? cbSuitesPropres : cbSuitesAdverses] += v / 10.0;
             continue;
         }
@@ -107,7 +107,8 @@ TCaracteristiques CaracteristiquesBlitz(const TEtatJeu& e) {
                 base = cbBloqueeSuitePropre;
         }
         const int genre = (e.Occupe[moi] & ligne) == pris ? 0 : (e.Occupe[adv] & ligne) == pris ? 1 : 2;
-        x[static_cast<std::size_t>(base + genre)] += SommeFaces(e, pris) / 10.0;
+        const int k = base + genre;
+        x[static_cast<std::size_t>(k)] += SommeFaces(e, pris) / 10.0;
     }
     x[cbDernierTour] = (NbTours - e.Tour + 1) % 2;
     x[cbConstante] = 1;

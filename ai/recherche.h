@@ -1,7 +1,7 @@
 // The three searches behind the levels: alpha-beta over dice and cells for mode Master
-// (master_search.cpp), expectimax over the faces still to be rolled for mode Blitz
-// (blitz_expectimax.cpp), and games played out to the end for Blitz far from the end
-// (blitz_playouts.cpp). Values are margins: the final total of the player to move minus his
+// (master_search.cpp), expectimax over the faces still to be rolled for mode Blitz, exact to
+// the end of the game (blitz_expectimax.cpp) or a few turns deep on the learned value of
+// positions (blitz_evaluated_search.cpp). Values are margins: the final total of the player to move minus his
 // opponent's.
 #pragma once
 
@@ -17,9 +17,7 @@ struct TReglages {
     double Secondes = 0.9;                  // and past this time
     double Bruit = 0;                       // Blitz: up to this many points of random error per root cell
     std::uint64_t Graine = 0;               // breaks ties between moves of equal immediate gain
-    int Simulations = 0;                    // Blitz: games played out from the root cells, in all
     int Largeur = 0;                        // Blitz, learned value: replies searched deeper (0: all)
-    int Horizon = 0;                        // Blitz, learned value: turns of each play-out (0: none)
     const TPoidsBlitz* Poids = &PoidsBlitz; // Blitz: the weights of the learned value
 };
 
@@ -39,8 +37,3 @@ TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std
 // deep counting the player's own, the learned value at the leaves.
 TResultatRecherche ChercheBlitzEvaluee(const TEtatJeu& e, const TReglages& r,
                                        const std::atomic<bool>& annule);
-// Blitz by play-outs on the learned value: each root cell is valued by games played r.Horizon
-// turns on from it by the one-move player of the learned value, on the same sampled faces for
-// every cell, the learned value ending them; r.Simulations play-outs in all, the weaker half of
-// the cells dropped after each round.
-TResultatRecherche SimuleBlitzEvaluee(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule);

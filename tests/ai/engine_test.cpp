@@ -266,9 +266,11 @@ TEST(Automate, EverySearchStopsAtItsCancelFlag) {
     const TCasRecherche cas[] = {
         {"Master alpha-beta", mjMaster, ChercheMaster, {.Positions = 400000}, {.Profondeur = 2}},
         {"Blitz expectimax", mjBlitz, ChercheBlitz, {.Profondeur = NbTours}, {.Profondeur = 2}},
-        {"Blitz learned value", mjBlitz, ChercheBlitzEvaluee, {.Profondeur = 3, .Largeur = 3}, {.Profondeur = 1}},
-        {"Blitz learned play-outs", mjBlitz, SimuleBlitzEvaluee, {.Simulations = 600, .Horizon = 4},
-         {.Simulations = 1, .Horizon = 1}},
+        {"Blitz learned value",
+         mjBlitz,
+         ChercheBlitzEvaluee,
+         {.Profondeur = 3, .Largeur = 4},
+         {.Profondeur = 1}},
     };
     for (const TCasRecherche& c : cas) {
         SCOPED_TRACE(c.Nom);

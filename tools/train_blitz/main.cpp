@@ -28,12 +28,12 @@ namespace {
 
 struct TOptions {
     std::uint64_t Graine = 1;
-    int Generations = 6;
-    int Parties = 10000;
-    int Controle = 1000;
+    int Generations = 12;
+    int Parties = 40000;
+    int Controle = 2000;
     double Exploration = 0.05;
     double Pas = 0.0001; // the patterns' learning step
-    double Lambda = 1;
+    double Lambda = 0.7;
     std::string Sortie = "ai/blitz_weights.cpp";
 };
 
@@ -105,9 +105,8 @@ double Valeur(const TPositionVue& v, const TPoidsBlitz& poids) {
 std::vector<double> Cibles(const std::vector<TPositionVue>& vues, const TPoidsBlitz& poids, double lambda) {
     std::vector<double> g(vues.size());
     for (std::size_t i = vues.size(); i-- > 0;)
-        g[i] = i + 1 == vues.size()
-                   ? vues[i].MargeFinale
-                   : -((1 - lambda) * Valeur(vues[i + 1], poids) + lambda * g[i + 1]);
+        g[i] = i + 1 == vues.size() ? vues[i].MargeFinale
+                                    : -((1 - lambda) * Valeur(vues[i + 1], poids) + lambda * g[i + 1]);
     for (std::size_t i = 0; i < vues.size(); ++i)
         g[i] -= vues[i].MargeAvant;
     return g;
@@ -153,7 +152,8 @@ bool Ecrit(const TOptions& o, const TPoidsBlitz& p, const std::string& commande)
         std::fprintf(f, "        // moment %d of %d\n", m + 1, NbMoments);
         for (int k = 0; k < NbCaracteristiques; ++k)
             std::fprintf(f, "        %.17g, // %s\n",
-                         p.Caracteristiques[static_cast<std::size_t>(m * NbCaracteristiques + k)],
+                         p.Caracteristiques[static_cast<std::size_t>(m) * NbCaracteristiques +
+                                            static_cast<std::size_t>(k)],
                          NomCaracteristique(k).data());
     }
     std::fprintf(f, "    },\n    {\n");
@@ -185,11 +185,11 @@ int main(int argc, char** argv) {
         if (a == "--seed")
             o.Graine = std::strtoull(v, nullptr, 10);
         else if (a == "--generations")
-            o.Generations = std::atoi(v);
+            o.Generations = static_cast<int>(std::strtol(v, nullptr, 10));
         else if (a == "--games")
-            o.Parties = std::atoi(v);
+            o.Parties = static_cast<int>(std::strtol(v, nullptr, 10));
         else if (a == "--check")
-            o.Controle = std::atoi(v);
+            o.Controle = static_cast<int>(std::strtol(v, nullptr, 10));
         else if (a == "--exploration")
             o.Exploration = std::strtod(v, nullptr);
         else if (a == "--lambda")
@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
         std::printf("%10d %6d  %5.1f %% +- %4.1f                 %+6.2f  %7.1f\n", g, g * o.Parties,
                     100 * b.Taux, 100 * b.Erreur, b.Marge,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
-        std::fflush(stdout);
+        (void)std::fflush(stdout);
     }
     std::printf("\nwhat each feature adds, typically (weight times its typical size), by moment:\n");
     for (int k = 0; k < NbCaracteristiques; ++k) {

@@ -15,10 +15,10 @@ function(train seed out)
     endif()
 endfunction()
 
-# The weights of a written file: its lines "    <number>, // <feature>". The heading differs
+# The feature weights of a written file: its lines "<number>, // <feature>". The heading differs
 # with the seed anyway, since it repeats the command.
 function(weights file var)
-    file(STRINGS ${file} lines REGEX "^    [-+0-9.einfa]+, // ")
+    file(STRINGS ${file} lines REGEX "^ +[-+0-9.einfa]+, // ")
     set(${var} "${lines}" PARENT_SCOPE)
 endfunction()
 

@@ -46,5 +46,6 @@ TEntreesBlitz EntreesBlitz(const TEtatJeu& e);
 // What the patterns add with these weights.
 double ValeurMotifs(const TMotifs& m, TMoment t, const TPoidsBlitz& poids);
 
-// The expected final margin of the player who has just moved; exact once the game is over.
+// The expected final margin of the player who has just moved, the opponent of e.Trait, in a
+// state as Joue leaves it; exact once the game is over.
 double ValeurBlitz(const TEtatJeu& e, const TPoidsBlitz& poids = PoidsBlitz);

@@ -30,7 +30,8 @@ struct TPositionVue {
 int JoueBlitz(const TChoixCase& gauche, const TChoixCase& droite, std::uint64_t graine,
               std::vector<TPositionVue>* vues = nullptr);
 
-// The one-move-deep player of the learned value, with these weights; with probability
+// The one-move-deep player of the learned value, with these weights (kept by reference: the
+// training changes them as it goes); with probability
 // `exploration` it takes a cell at random instead, so that self-play sees more than its own line.
 TChoixCase JoueurUnCoup(const TPoidsBlitz& poids, double exploration);
 // The greedy player: the cell of most immediate points.

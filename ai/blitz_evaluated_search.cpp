@@ -97,7 +97,7 @@ TResultatRecherche ChercheBlitzEvaluee(const TEtatJeu& e, const TReglages& r,
     std::vector<TRacine> racines;
     for (std::uint64_t b = m; b; b &= b - 1) {
         const int c = std::countr_zero(b);
-        TRacine x{c, e, static_cast<std::uint16_t>(Melange((r.Graine | 1) ^ static_cast<std::uint64_t>(c)))};
+        TRacine x{c, e, TriDeCase(r.Graine, c)};
         Joue(x.Fils, ndIndefini, f, c);
         racines.push_back(x);
     }

@@ -79,8 +79,7 @@ TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std
     for (std::uint64_t b = m; b; b &= b - 1) {
         const int c = std::countr_zero(b);
         coups[n++] = {static_cast<std::int8_t>(f), static_cast<std::int8_t>(c),
-                      static_cast<std::int16_t>(GainImmediat(e, f, c, e.Trait)),
-                      static_cast<std::uint16_t>(Melange((r.Graine | 1) ^ static_cast<std::uint64_t>(c)))};
+                      static_cast<std::int16_t>(GainImmediat(e, f, c, e.Trait)), TriDeCase(r.Graine, c)};
     }
     Ordonne(coups, n);
     res.Case = coups[0].Case;

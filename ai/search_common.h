@@ -2,6 +2,7 @@
 // positions that stops them, and the opening of a Blitz turn. Internal to the searches.
 #pragma once
 
+#include "ai/melange.h"
 #include "ai/recherche.h"
 
 #include <algorithm>
@@ -28,6 +29,12 @@ inline void Ordonne(TCoup* c, int n) {
     std::sort(c, c + n, [](const TCoup& a, const TCoup& b) {
         return a.Gain != b.Gain ? a.Gain > b.Gain : a.Tri > b.Tri;
     });
+}
+
+// The random tie-break of root cell c for a seed: fixed for the seed, so that a search is
+// repeatable, and the same in every Blitz search.
+inline std::uint16_t TriDeCase(std::uint64_t graine, int c) {
+    return static_cast<std::uint16_t>(Melange((graine | 1) ^ static_cast<std::uint64_t>(c)));
 }
 
 inline int ToursRestants(const TEtatJeu& e) {

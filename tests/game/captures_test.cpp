@@ -42,7 +42,7 @@ TEST_P(ListeDesIdTest, CountsByOwnerAndWeighsForTheCurrentPlayer) {
     EXPECT_EQ(l.Svt->Svt->Score(P.Des, jGauche, GetParam()), 6 + 1 * 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part13, ListeDesIdTest, ::testing::Values(jIndefini, jGauche, jDroite));
+INSTANTIATE_TEST_SUITE_P(Captures, ListeDesIdTest, ::testing::Values(jIndefini, jGauche, jDroite));
 
 TEST(ListeDes, ScoreReadsTheCurrentFace) {
     TPartie P(mjBlitz);
@@ -180,7 +180,7 @@ const CasCapture Cas[] = {
      {{1, 0}, {2, 0}, {3, 0}, {4, 0}},
      3 * 2 + 5 + 2 * 2 + 4 * 2,
      3},
-    {"BothAxesOfTheSpecification",
+    {"BothAxesAtOnce",
      {{jGauche, 1, 0, 2},
       {jDroite, 3, 1, 2},
       {jGauche, 4, 3, 2},
@@ -238,7 +238,7 @@ const CasCapture Cas[] = {
      2},
 };
 
-INSTANTIATE_TEST_SUITE_P(Part13, CaptureTest, ::testing::ValuesIn(Cas),
+INSTANTIATE_TEST_SUITE_P(Captures, CaptureTest, ::testing::ValuesIn(Cas),
                          [](const auto& i) { return i.param.Nom; });
 
 // ---------------------------------------------------------------------------------------------

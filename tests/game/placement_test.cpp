@@ -28,7 +28,7 @@ TEST_P(CaseOccupeeTest, ATakenCellIsNeverPlayable) {
     EXPECT_FALSE(P.Jouable[1][4]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part12, CaseOccupeeTest, ::testing::Range(1, NbFaces + 1));
+INSTANTIATE_TEST_SUITE_P(Placement, CaseOccupeeTest, ::testing::Range(1, NbFaces + 1));
 
 // A 4 at (2, 3), owned by either player, blocks the 4s of its row and column only.
 struct Bloqueur {
@@ -55,7 +55,7 @@ TEST_P(BloqueurTest, AFaceBlocksItsRowAndColumnForThatFaceOnly) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Part12, BloqueurTest,
+INSTANTIATE_TEST_SUITE_P(Placement, BloqueurTest,
                          ::testing::Values(Bloqueur{jGauche, jGauche, 4}, Bloqueur{jDroite, jGauche, 4},
                                            Bloqueur{jGauche, jDroite, 4}, Bloqueur{jDroite, jDroite, 4},
                                            Bloqueur{jGauche, jGauche, 5}, Bloqueur{jDroite, jGauche, 5}));
@@ -114,7 +114,7 @@ TEST_P(ApercuTest, PreviewWeighsTheCapturesForTheCurrentPlayer) {
     EXPECT_EQ(Instantane(P).Des, avant.Des);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part12, ApercuTest, ::testing::Values(Apercu{jGauche, 8}, Apercu{jDroite, 7}));
+INSTANTIATE_TEST_SUITE_P(Placement, ApercuTest, ::testing::Values(Apercu{jGauche, 8}, Apercu{jDroite, 7}));
 
 TEST_F(PartieTest, PlacementClearsMarksAndPreviewsAgain) {
     Pose({{jGauche, 1, 0, 0}, {jDroite, 3, 1, 0}, {jGauche, 2, 2, 0}});

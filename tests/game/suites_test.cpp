@@ -84,7 +84,7 @@ TEST_P(LigneDeuxTest, FillingTheRowFormsItsSuite) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Part14, LigneDeuxTest,
+INSTANTIATE_TEST_SUITE_P(Suites, LigneDeuxTest,
                          ::testing::Values(LigneDeux{"BothPlayers", jIndefini, false, 2 + 5 + 6 + 1 + 3},
                                            LigneDeux{"AllLeft", jGauche, true, 2 * 17},
                                            LigneDeux{"AllRight", jDroite, false, 17}),
@@ -197,7 +197,7 @@ const CasCreeSuite CasCree[] = {
     {"OccupiedCellOfARowLackingAnother", {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}}, {2, 5}, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Part14, CreeSuiteTest, ::testing::ValuesIn(CasCree),
+INSTANTIATE_TEST_SUITE_P(Suites, CreeSuiteTest, ::testing::ValuesIn(CasCree),
                          [](const auto& i) { return i.param.Nom; });
 
 // Row 0 reads 2, 3, 4, 5, 1, _ and column 0 reads 2, 3, 4, 5, 1, _ downwards; a 6 fills each
@@ -236,7 +236,7 @@ TEST_P(CroisementTest, AtACrossingTheRowsCreatorWins) {
     EXPECT_EQ(P.CreateurSuite(3, 3), jIndefini);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part14, CroisementTest,
+INSTANTIATE_TEST_SUITE_P(Suites, CroisementTest,
                          ::testing::Values(Croisement{"RowLeftFirst", true, jGauche, jDroite},
                                            Croisement{"ColumnRightFirst", false, jGauche, jDroite},
                                            Croisement{"BothRight", true, jDroite, jDroite},

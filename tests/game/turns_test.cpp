@@ -27,7 +27,7 @@ TEST_P(IdentiteDeTest, NumberGivesOwnerAndPrintedFace) {
     EXPECT_EQ(d.Tour, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part11, IdentiteDeTest,
+INSTANTIATE_TEST_SUITE_P(DiceOfEachPlayer, IdentiteDeTest,
                          ::testing::Values(IdentiteDe{ndG01, jGauche, 1}, IdentiteDe{ndD01, jDroite, 1},
                                            IdentiteDe{ndG02, jGauche, 2}, IdentiteDe{ndG05, jGauche, 5},
                                            IdentiteDe{ndD05, jDroite, 5}, IdentiteDe{ndG06, jGauche, 6},
@@ -130,7 +130,7 @@ TEST_P(NouvellePartieTest, NouvelleOpensTurnOneForTheLeftPlayer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Part11, NouvellePartieTest, ::testing::Values(mjBlitz, mjMaster),
+INSTANTIATE_TEST_SUITE_P(NewGame, NouvellePartieTest, ::testing::Values(mjBlitz, mjMaster),
                          [](const auto& i) { return i.param == mjBlitz ? "Blitz" : "Master"; });
 
 // ---------------------------------------------------------------------------------------------
@@ -204,7 +204,7 @@ TEST_P(PhaseSuivanteTest, AdvancesAndStaysAtTheResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part11, PhaseSuivanteTest,
+    Phases, PhaseSuivanteTest,
     ::testing::Values(Phases{phIndefinie, 1, phLanceDes}, Phases{phLanceDes, 1, phPoseDe},
                       Phases{phPoseDe, 1, phResultatPose}, Phases{phResultatPose, 1, phResultatPose},
                       Phases{phLanceDes, 2, phResultatPose}, Phases{phPoseDe, 2, phResultatPose},
@@ -270,7 +270,7 @@ TEST_P(PasseDeTest, PassedDieGoesToTheOpponent) {
     EXPECT_EQ(P.PhCrt, avant.PhCrt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part11, PasseDeTest, ::testing::Values(jGauche, jDroite));
+INSTANTIATE_TEST_SUITE_P(Passes, PasseDeTest, ::testing::Values(jGauche, jDroite));
 
 struct Prise {
     TIdJoueur Proprietaire;
@@ -298,7 +298,7 @@ TEST_P(CaptureDeTest, CapturedDieLeavesTheBoardForTheCurrentPlayer) {
     EXPECT_EQ(NbDesSurGrille(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part11, CaptureDeTest,
+INSTANTIATE_TEST_SUITE_P(CapturedDice, CaptureDeTest,
                          ::testing::Values(Prise{jDroite, jGauche}, Prise{jGauche, jDroite},
                                            Prise{jGauche, jGauche}, Prise{jDroite, jDroite}));
 

@@ -159,7 +159,5 @@ void TFormJoueurs::FormClose(int result) {
     } else {
         FormMain.ColoreTexteJoueurs();
     }
-    FormMain.update();
-    for (auto* zone : FormMain.findChildren<QWidget*>())
-        zone->update();
+    FormMain.AffichePartie();
 }

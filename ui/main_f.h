@@ -73,6 +73,8 @@ public:
     void AfficheCompteur(TCompteur c, TIdJoueur Id);
     void AfficheCompteursSuite(TIdJoueur Id);
     void AfficheCompteurs(TIdJoueur Id);
+    // Every painted area and caption redrawn from the game, for a position shown at once.
+    void AffichePartie();
     void AfficheScore(TIdJoueur Id);
     int AfficheCasesJouables();
     void AfficheGrille();

@@ -119,8 +119,7 @@ void TFormMain::Rejoue(const TPosition& cible) {
         Partie->JoueurSuivant();
     }
     coupsJoues_ = muets;
-    AfficheCompteurs(jIndefini);
-    centralWidget()->update();
+    AffichePartie();
     AfficheTour();
     LanceDe();
     switch (cible.Moment) {

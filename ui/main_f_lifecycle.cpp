@@ -67,8 +67,7 @@ void TFormMain::MenuItemPartieNouvelleClick() {
     coupsJoues_ = 0;
     retablir_.clear();
     Partie->Nouvelle(MenuItemModeMaster->isChecked() ? mjMaster : mjBlitz);
-    AfficheCompteurs(jIndefini);
-    centralWidget()->update();
+    AffichePartie();
     AfficheTour();
     LanceDe();
     Automate->Reprend();

@@ -138,8 +138,9 @@ void TFormMain::AfficheCompteur(TCompteur c, TIdJoueur Id) {
             } else {
                 timer->Tag = 0;
                 timer->stop();
-                Zone("PaintBox" + nom)->update();
             }
+            // The star's number follows the points at once, whatever the phase of its blink.
+            Zone("PaintBox" + nom)->update();
         }
     }
 }
@@ -152,6 +153,16 @@ void TFormMain::AfficheCompteursSuite(TIdJoueur Id) {
 void TFormMain::AfficheCompteurs(TIdJoueur Id) {
     for (int c = cDRAJ; c <= cSP; ++c)
         AfficheCompteur(static_cast<TCompteur>(c), Id);
+}
+
+// A step of a turn repaints what it changed; a new game, a move taken back or played again and
+// new players show a whole position at once, so everything is redrawn. Asking the client area
+// alone would not do: Qt leaves out of a widget's repaint the children that paint every pixel
+// themselves, and every painted area does.
+void TFormMain::AffichePartie() {
+    AfficheCompteurs(jIndefini);
+    for (TPaintBox* zone : centralWidget()->findChildren<TPaintBox*>())
+        zone->update();
 }
 
 // Once the last turn has its result, the stars stay lit.

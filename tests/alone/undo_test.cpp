@@ -133,7 +133,7 @@ struct Partage {
 class UndoPropertyTest : public UndoTest, public testing::WithParamInterface<Partage> {};
 
 // Random games with random undos and redos: every moment reached by them is exactly the moment
-// that playing the same moves straight showed, game and screen.
+// that playing the same moves straight showed, game and screen, and the screen holds it.
 TEST_P(UndoPropertyTest, EveryMomentIsTheOnePlayedStraight) {
     const Partage cas = GetParam();
     Fenetre->NiveauAutomate = 0;
@@ -144,7 +144,10 @@ TEST_P(UndoPropertyTest, EveryMomentIsTheOnePlayedStraight) {
         Partie->Jr[jDroite]->Automate = cas.DroiteAutomate;
         Nouvelle(cas.Mode);
         std::map<std::string, Vue> vus;
-        const auto vu = [&] { vus.insert_or_assign(Moment(*Fenetre), Capture()); };
+        const auto vu = [&] {
+            vus.insert_or_assign(Moment(*Fenetre), Capture());
+            ASSERT_EQ(EcartEcran(*Fenetre), "") << "at " << Moment(*Fenetre);
+        };
         const auto compare = [&](const char* quoi) {
             const auto trouve = vus.find(Moment(*Fenetre));
             if (trouve != vus.end()) {
@@ -153,7 +156,7 @@ TEST_P(UndoPropertyTest, EveryMomentIsTheOnePlayedStraight) {
             }
             vu();
         };
-        for (int pas = 0; pas < 200 && !Finie(); ++pas) {
+        for (int pas = 0; pas < 200 && !Finie() && !HasFatalFailure(); ++pas) {
             JoueTout();
             vu();
             const auto tirage = alea() % 10;

@@ -252,6 +252,34 @@ public:
     std::unique_ptr<TFormMain> Fenetre;
 };
 
+// What the screen holds of the client area against a fresh render of it, once the paints
+// already asked for are done: "" when they agree, else the areas whose pixels differ. A grab
+// paints afresh and so shows the game whatever the screen holds; the screen's grab is what the
+// window last painted, so an area that was not asked to repaint shows here. Only the pending
+// paints run: no timer fires and no answer of a search is taken, so the caller's sequence of
+// events stays its own.
+inline std::string EcartEcran(TFormMain& f) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QWidget* client = f.centralWidget();
+    const QPoint coin = client->mapTo(&f, QPoint(0, 0));
+    const QImage ecran = f.screen()
+                             ->grabWindow(f.winId(), coin.x(), coin.y(), client->width(), client->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage rendu = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (ecran.size() != rendu.size())
+        return "the screen holds no picture of the window";
+    if (ecran == rendu)
+        return "";
+    std::string ecarts;
+    for (const QWidget* zone : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect r = zone->geometry();
+        if (zone->isVisible() && ecran.copy(r) != rendu.copy(r))
+            ecarts += (ecarts.empty() ? "" : ", ") + zone->objectName().toStdString();
+    }
+    return "the screen is stale in " + (ecarts.empty() ? std::string("the background") : ecarts);
+}
+
 // Failures show texts as the players read them.
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';

@@ -1,8 +1,8 @@
 // Random events at the real window: presses and double-presses anywhere with any button, ticks
 // of every timer, every menu command (new games, modes, levels, display, undo and redo, the hint,
 // help and About), the players dialog changing colours and types, the computer's steps on either
-// side, and the keys that play. After each one the game must still obey its rules and the window
-// must show a state of the turn controller's table.
+// side, and the keys that play. After each one the game must still obey its rules, the window
+// must show a state of the turn controller's table, and the screen must show what the game is.
 #include "ai/automate.h"
 #include "tests/turns/controller_states.h"
 #include "ui/automaton_player.h"
@@ -321,6 +321,7 @@ public:
     void Verifie(TModeJeu mode) {
         ASSERT_EQ(ViolationModele(*Partie), "") << Journal();
         ASSERT_EQ(ViolationFenetre(*Fenetre, Lancee), "") << Journal();
+        ASSERT_EQ(EcartEcran(*Fenetre), "") << Journal();
         if (!NouvellePartie) {
             ASSERT_EQ(Partie->FMode, mode) << "a running game keeps its mode" << Journal();
         }

@@ -2,6 +2,7 @@
 
 #include "ai/automate.h"
 #include "ai/etat.h"
+#include "ui/automaton_player.h"
 #include "ui/main_f.h"
 #include "ui/random_face.h"
 
@@ -31,6 +32,14 @@ void TIndice::Annule() {
         fenetre_.AfficheIndice();
 }
 
+void TIndice::DePris(TNumDe de) {
+    if (montre_ && Partie && de_ != ndIndefini && de != ndIndefini && Partie->Des[de]->Jr == Partie->Des[de_]->Jr &&
+        Partie->Des[de]->FFace == Partie->Des[de_]->FFace)
+        de_ = de;
+    else
+        Annule();
+}
+
 void TIndice::Demande() {
     Annule();
     if (!Partie)
@@ -44,8 +53,10 @@ void TIndice::Demande() {
     annule_ = std::make_shared<std::atomic<bool>>(false);
     resultat_ = std::make_shared<TCoupAutomate>();
     enCours_ = true;
-    recherche_ = std::thread([this, etat, graine, generation, annule = annule_, resultat = resultat_] {
-        *resultat = ChoisitCoup(etat, nvExpert, graine, *annule);
+    // The strongest level, through the same search the computer at the table calls.
+    recherche_ = std::thread([this, etat, graine, generation, cherche = fenetre_.Automate->Recherche,
+                              annule = annule_, resultat = resultat_] {
+        *resultat = cherche(etat, nvExpert, graine, *annule);
         if (!*annule)
             QMetaObject::invokeMethod(
                 this, [this, generation] { Reponse(generation); }, Qt::QueuedConnection);

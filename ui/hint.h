@@ -24,6 +24,9 @@ public:
     void Demande();
     // Drops the search under way and the hint shown; nothing of them is shown afterwards.
     void Annule();
+    // In Master the person picks `de`: a hint for a die of that face stays, on its cell, until
+    // the die is placed; any other pick drops it as any other press does.
+    void DePris(TNumDe de);
 
     bool Cherche() const { return enCours_; }
     bool Montre() const { return montre_; }

@@ -189,6 +189,9 @@ private:
     void PaintBoxSuitesPaint(TPaintBox& sender, QPainter& painter);
     void PaintBoxTourPaint(TPaintBox& sender, QPainter& painter);
 
+    TNumDe DeSousLaSouris(const TPaintBox& panneau, Qt::MouseButton button, QPoint pos) const;
+    // The die of the hint shown in Master before a pick, ndIndefini when there is none.
+    TNumDe DeIndique() const;
     // Components reached by composed names.
     TPaintBox* Zone(const QString& nom) const;
     TTimer* Minuteur(const QString& nom) const;

@@ -1,6 +1,7 @@
 // The hint and the commands whose availability follows the moment of the game.
 #include "ui/main_f.h"
 
+#include "ui/automaton_player.h"
 #include "ui/hint.h"
 
 #include <QAction>
@@ -20,7 +21,13 @@ void TFormMain::MenuItemIndiceClick() {
         Indice->Demande();
 }
 
+// A hint shown brings the keyboard's cursor onto its cell, so Space or Enter plays it.
 void TFormMain::AfficheIndice() {
+    if (Indice->Montre() && DansGrille(Indice->x(), Indice->y())) {
+        xCurseur = Indice->x();
+        yCurseur = Indice->y();
+        CurseurVisible = true;
+    }
     AfficheGrille();
     for (const char* nom : {"PaintBox1DRAJ", "PaintBox2DRAJ"})
         Zone(nom)->update();
@@ -36,6 +43,11 @@ void TFormMain::MetAJourCommandes() {
     MenuItemIndice->setEnabled(IndiceDisponible());
     MenuItemAnnuler->setEnabled(PeutAnnuler());
     MenuItemRetablir->setEnabled(PeutRetablir());
+}
+
+TNumDe TFormMain::DeIndique() const {
+    const bool avantLeChoix = Partie && Partie->FMode == mjMaster && Partie->PhCrt == phLanceDes;
+    return avantLeChoix && Indice->Montre() && !Automate->JoueLeTour() ? Indice->De() : ndIndefini;
 }
 
 TNumDe TFormMain::DernierDePose() const {

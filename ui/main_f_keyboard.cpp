@@ -33,9 +33,17 @@ void TFormMain::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Qt::Key_Enter: {
+        // In Master a hint names the die to pick too: the key plays the whole hinted move.
+        const TNumDe indique = DeIndique();
+        const int x = Indice->x();
+        const int y = Indice->y();
         OteIndice();
-        if (EtatBouton() == ebStop || EtatBouton() == ebOK) {
+        if (indique != ndIndefini) {
+            ChoisitDe(indique);
+            ChoisitCase(x, y);
+            Automate->Reprend();
+        } else if (EtatBouton() == ebStop || EtatBouton() == ebOK) {
             PaintBoxActionClick(*PaintBoxAction);
         } else if (Partie->PhCrt == phPoseDe && !Automate->JoueLeTour()) {
             // Without a cursor on screen nobody knows where the die would go: show it first.
@@ -48,21 +56,25 @@ void TFormMain::keyPressEvent(QKeyEvent* event) {
             Automate->Reprend();
         }
         return;
+    }
     default:
         break;
     }
     if (touche >= Qt::Key_1 && touche <= Qt::Key_6) {
-        OteIndice();
         const TPartie& p = *Partie;
-        if (p.FMode != mjMaster || p.PhCrt != phLanceDes || Automate->JoueLeTour())
+        if (p.FMode != mjMaster || p.PhCrt != phLanceDes || Automate->JoueLeTour()) {
+            OteIndice();
             return;
+        }
         const int face = touche - Qt::Key_0;
         for (int d = ndG01; d <= NbDes; ++d)
             if (p.Des[d]->Jr == p.JrCrt && p.Des[d]->Etat == edEnAttente && p.Des[d]->FFace == face) {
+                Indice->DePris(static_cast<TNumDe>(d));
                 ChoisitDe(static_cast<TNumDe>(d));
                 Automate->Reprend();
                 return;
             }
+        OteIndice();
         return;
     }
     QMainWindow::keyPressEvent(event);

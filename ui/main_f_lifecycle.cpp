@@ -66,6 +66,7 @@ void TFormMain::MenuItemPartieNouvelleClick() {
     historique_.clear();
     coupsJoues_ = 0;
     retablir_.clear();
+    CurseurVisible = false;
     Partie->Nouvelle(MenuItemModeMaster->isChecked() ? mjMaster : mjBlitz);
     AffichePartie();
     AfficheTour();

@@ -170,25 +170,35 @@ void TFormMain::ArreteDe() {
 // In mode Blitz the die of the turn is imposed: taking another from the panel would leave
 // the imposed die unplayed and shift every later draw, so the panel takes presses in mode
 // Master only.
-void TFormMain::PaintBoxDRAJMouseDown(TPaintBox& sender, Qt::MouseButton /*unused*/, QPoint pos) {
-    OteIndice();
+void TFormMain::PaintBoxDRAJMouseDown(TPaintBox& sender, Qt::MouseButton button, QPoint pos) {
+    const TNumDe de = DeSousLaSouris(sender, button, pos);
+    if (de == ndIndefini) {
+        OteIndice();
+        return;
+    }
+    Indice->DePris(de);
+    ChoisitDe(de);
+    Automate->Reprend();
+}
+
+// The die a press on a remaining-dice panel picks, or ndIndefini when it picks none. Any
+// button picks, as it always has.
+TNumDe TFormMain::DeSousLaSouris(const TPaintBox& panneau, Qt::MouseButton /*unused*/, QPoint pos) const {
     if (!Partie || Automate->JoueLeTour())
-        return;
+        return ndIndefini;
     const TPartie& p = *Partie;
-    if (p.FMode != mjMaster || p.PhCrt != phLanceDes || sender.Tag != p.JrCrt)
-        return;
-    const int colonne = pos.x() * 6 / sender.width();
-    const int ligne = pos.y() * LignesCompteur[cDRAJ] / sender.height();
+    if (p.FMode != mjMaster || p.PhCrt != phLanceDes || panneau.Tag != p.JrCrt)
+        return ndIndefini;
+    const int colonne = pos.x() * 6 / panneau.width();
+    const int ligne = pos.y() * LignesCompteur[cDRAJ] / panneau.height();
     if (pos.x() < 0 || pos.y() < 0 || colonne >= 6 || ligne >= LignesCompteur[cDRAJ])
-        return;
+        return ndIndefini;
     // The k-th waiting die of the player, in number order, as the panel lays them out.
     int k = ligne * 6 + colonne + 1;
     for (int d = ndG01; d <= NbDes; ++d)
-        if (p.Des[d]->Jr == p.JrCrt && p.Des[d]->Etat == edEnAttente && --k == 0) {
-            ChoisitDe(static_cast<TNumDe>(d));
-            Automate->Reprend();
-            return;
-        }
+        if (p.Des[d]->Jr == p.JrCrt && p.Des[d]->Etat == edEnAttente && --k == 0)
+            return static_cast<TNumDe>(d);
+    return ndIndefini;
 }
 
 void TFormMain::ChoisitDe(TNumDe NumDe) {
@@ -211,6 +221,11 @@ void TFormMain::PaintBoxGrilleMouseDown(TPaintBox& sender, Qt::MouseButton butto
     if (pos.x() < 0 || pos.y() < 0 || t <= 0)
         return;
     ChoisitCase(pos.x() / t, pos.y() / t);
+    // A player who places with the mouse has no use for the keyboard's cursor.
+    if (Partie->PhCrt == phResultatPose && CurseurVisible) {
+        CurseurVisible = false;
+        AfficheGrille();
+    }
     Automate->Reprend();
 }
 

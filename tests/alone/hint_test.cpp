@@ -1,7 +1,10 @@
 // The hint: the strongest level's move for the person to move, shown on the board (and on the
-// die to pick in Master) until the next press, greyed whenever no person is to act, and
-// cancelled by a new game, the players dialog or the close.
+// die to pick in Master) until the player does something else, with the keyboard's cursor
+// brought onto its cell; greyed whenever no person is to act, and cancelled by a new game, the
+// players dialog or the close.
 #include "tests/alone/alone_fixture.h"
+
+#include <functional>
 
 namespace {
 
@@ -39,29 +42,112 @@ TEST_F(HintTest, BlitzShowsACellOfTheStoppedDieUntilTheNextPress) {
     EXPECT_FALSE(AnneauSur(x, y));
 }
 
-TEST_F(HintTest, MasterMarksTheDieToPickThenTheCellForThePickedDie) {
+// The k-th (from 1) slot of j's panel, the one holding die `de`.
+int PlaceDu(TIdJoueur j, TNumDe de) {
+    int k = 1;
+    while (FenetreTest::DeEnAttente(j, k) != de)
+        ++k;
+    return k;
+}
+
+TEST_F(HintTest, MasterFramesTheDieToPickAndKeepsItsCellOnceItIsPicked) {
     Nouvelle(mjMaster);
     Demande();
     const TNumDe de = I().De();
     ASSERT_NE(de, ndIndefini);
     EXPECT_EQ(Partie->Des[de]->Jr, jGauche);
     EXPECT_EQ(Partie->Des[de]->Etat, edEnAttente);
-    EXPECT_TRUE(DansGrille(I().x(), I().y()));
-    int k = 1;
-    while (DeEnAttente(jGauche, k) != de)
-        ++k;
+    const int x = I().x();
+    const int y = I().y();
+    ASSERT_TRUE(DansGrille(x, y));
+    EXPECT_TRUE(AnneauSur(x, y));
+    const int k = PlaceDu(jGauche, de);
     const QPoint coin = CentrePlace(k) - QPoint(TaillePlace / 2 - 1, TaillePlace / 2 - 1);
     EXPECT_EQ(Pixel(Peint("PaintBox1DRAJ"), coin.x(), coin.y()), QColor(Qt::white));
 
     ChoisitPlace(jGauche, k);
-    EXPECT_FALSE(I().Montre());
-    EXPECT_NE(Pixel(Peint("PaintBox1DRAJ"), coin.x(), coin.y()), QColor(Qt::white));
     ASSERT_EQ(Partie->DeCrt, de);
+    EXPECT_TRUE(I().Montre()) << "the ring stays until the die is placed";
+    EXPECT_TRUE(AnneauSur(x, y));
+    EXPECT_TRUE(Partie->Jouable[x][y]);
+    ChoisitCase({x, y});
+    EXPECT_EQ(Partie->Gr[x][y], de);
+    EXPECT_FALSE(I().Montre());
+}
+
+// Picking a die of another face is doing something else: the ring goes.
+TEST_F(HintTest, MasterPickingAnotherFaceDropsTheHint) {
+    Nouvelle(mjMaster);
     Demande();
-    EXPECT_EQ(I().De(), de);
-    ASSERT_TRUE(DansGrille(I().x(), I().y()));
-    EXPECT_TRUE(Partie->Jouable[I().x()][I().y()]);
-    EXPECT_TRUE(AnneauSur(I().x(), I().y()));
+    const int face = Partie->Des[I().De()]->FFace;
+    const int autre = face == 1 ? 2 : 1;
+    Touche(static_cast<Qt::Key>(Qt::Key_0 + autre));
+    ASSERT_EQ(Partie->PhCrt, phPoseDe);
+    EXPECT_FALSE(I().Montre());
+}
+
+// Every way of playing a shown hint from the keyboard puts the hinted die on the hinted cell:
+// the hint brings the cursor there.
+struct Clavier {
+    const char* Nom;
+    TModeJeu Mode;
+    std::function<void(HintTest&)> Joue; // from the hint shown to the die placed
+};
+
+class HintKeysTest : public HintTest, public testing::WithParamInterface<Clavier> {};
+
+TEST_P(HintKeysTest, PlayTheHintedMove) {
+    Nouvelle(GetParam().Mode);
+    JoueTour();
+    JoueTour();
+    if (GetParam().Mode == mjBlitz)
+        Stop();
+    Demande();
+    const int x = I().x();
+    const int y = I().y();
+    ASSERT_TRUE(DansGrille(x, y));
+    EXPECT_TRUE(Fenetre->CurseurVisible);
+    EXPECT_EQ(Cellule({Fenetre->xCurseur, Fenetre->yCurseur}), Cellule({x, y}));
+    const int face = Partie->Des[I().De()]->FFace;
+    GetParam().Joue(*this);
+    ASSERT_NE(Partie->Gr[x][y], ndIndefini);
+    EXPECT_EQ(Partie->Des[Partie->Gr[x][y]]->FFace, face);
+    EXPECT_EQ(Partie->Des[Partie->Gr[x][y]]->Jr, jGauche);
+    EXPECT_FALSE(I().Montre());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HintKeysTest,
+    testing::Values(Clavier{"BlitzEnter", mjBlitz, [](HintTest& t) { t.Touche(Qt::Key_Return); }},
+                    Clavier{"MasterEnterPicksAndPlaces", mjMaster, [](HintTest& t) { t.Touche(Qt::Key_Enter); }},
+                    Clavier{"MasterDigitThenSpace", mjMaster,
+                            [](HintTest& t) {
+                                t.Touche(static_cast<Qt::Key>(Qt::Key_0 + Partie->Des[t.I().De()]->FFace));
+                                EXPECT_TRUE(t.I().Montre()) << "the digit of the hinted face keeps the hint";
+                                t.Touche(Qt::Key_Space);
+                            }},
+                    Clavier{"MasterPressThenEnter", mjMaster,
+                            [](HintTest& t) {
+                                t.ChoisitPlace(jGauche, PlaceDu(jGauche, t.I().De()));
+                                t.Touche(Qt::Key_Enter);
+                            }}),
+    [](const auto& i) { return i.param.Nom; });
+
+// The cursor is for the keyboard: a move made with the mouse hides it, and a new game starts
+// without it.
+TEST_F(HintTest, AMouseMoveAndANewGameHideTheCursor) {
+    Nouvelle(mjBlitz);
+    Stop();
+    Demande();
+    ASSERT_TRUE(Fenetre->CurseurVisible);
+    ChoisitCase(CasesMarquees().front());
+    EXPECT_FALSE(Fenetre->CurseurVisible);
+    Ok();
+    Stop();
+    Demande();
+    ASSERT_TRUE(Fenetre->CurseurVisible);
+    Declenche("MenuItemPartieNouvelle");
+    EXPECT_FALSE(Fenetre->CurseurVisible);
 }
 
 // Greyed whenever no person has a move to choose.

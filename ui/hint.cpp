@@ -33,8 +33,8 @@ void TIndice::Annule() {
 }
 
 void TIndice::DePris(TNumDe de) {
-    if (montre_ && Partie && de_ != ndIndefini && de != ndIndefini && Partie->Des[de]->Jr == Partie->Des[de_]->Jr &&
-        Partie->Des[de]->FFace == Partie->Des[de_]->FFace)
+    if (montre_ && Partie && de_ != ndIndefini && de != ndIndefini &&
+        Partie->Des[de]->Jr == Partie->Des[de_]->Jr && Partie->Des[de]->FFace == Partie->Des[de_]->FFace)
         de_ = de;
     else
         Annule();

@@ -39,6 +39,11 @@ inline constexpr std::array<const char*, 2> InviteMode{
     "C'est à %s de jouer !\rAppuyez sur STOP\rpour arrêter le dé...",
     "C'est à %s de jouer !\rChoisissez un dé...",
 };
+// During the computer's turn its panel says who plays, and that nobody need press anything.
+inline constexpr const char* InviteAutomate = "C'est à %s de jouer !\rL'ordinateur (%s)\rjoue son tour...";
+// The levels of the computer player, weakest first, as the menu and the invitation name them.
+inline constexpr std::array<const char*, NbNiveauxAutomate> NomNiveau{"Débutant", "Amateur", "Confirmé",
+                                                                      "Expert"};
 inline constexpr std::array<const char*, 2> Pluriel{"", "s"};
 inline constexpr const char* TextePlacez = "Placez votre dé sur\rl'une des cases de votre couleur...";
 inline constexpr const char* TexteChoixIncorrect = "Choix incorrect !\rChoisissez une case colorée !";
@@ -82,6 +87,7 @@ public:
 
     // The turn controller.
     QString Invitation(TIdJoueur j) const; // "C'est à <colour of j> de jouer !..."
+    void AfficheInvitation();              // the invitation of the turn, shown afresh
     void AfficheTour();
     void LanceDe();
     void ActionDe(TNumDe NumDe, TEtatDe Etat);

@@ -6,6 +6,7 @@
 #include "ui/image_list.h"
 #include "ui/picture.h"
 
+#include "ui/automaton_player.h"
 #include "ui/hint.h"
 
 #include <QAction>
@@ -34,6 +35,7 @@ void Contour(QPainter& painter, int epaisseur, const std::function<void()>& trac
     painter.setPen(QPen(Trait, epaisseur));
     trace();
 }
+constexpr qreal OpaciteBoutonRefuse = 0.3;
 constexpr int FondGris = cGris;
 constexpr int FondNoir = cNoir;
 
@@ -124,6 +126,9 @@ void TFormMain::PaintBoxActionPaint(TPaintBox& sender, QPainter& painter) {
     image.Draw(Images.VirtualImageListFnd, FondNoir);
     if (sender.Tag > 0)
         image.Draw(Images.VirtualImageListBtn, sender.Tag - 1);
+    // The computer stops its own die: its STOP is shown faded, as a button that takes no press.
+    if (sender.Tag == ebStop && Automate->JoueLeTour())
+        painter.setOpacity(OpaciteBoutonRefuse);
     image.CopyTo(painter, r);
 }
 

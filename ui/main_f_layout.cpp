@@ -18,7 +18,6 @@ namespace {
 
 // The settings keep a level for each of the engine's levels; their names are the window's.
 static_assert(NbNiveauxAutomate == NbNiveaux);
-constexpr std::array<const char*, NbNiveauxAutomate> NomNiveau{"Débutant", "Amateur", "Confirmé", "Expert"};
 
 constexpr int LargeurClient = 896;
 constexpr int HauteurClient = 627;
@@ -217,17 +216,24 @@ void TFormMain::CreeMenus() {
     }
     MenuItemModeBlitz->setChecked(true);
 
-    // The strength of the computer player.
+    // The strength of the computer player, in a submenu of its own.
     options->addSeparator()->setObjectName("MenuItemSeparator2");
+    QMenu* niveaux = options->addMenu(QString::fromUtf8("&Niveau de l'ordinateur"));
+    niveaux->setObjectName("MenuItemNiveau");
+    niveaux->menuAction()->setObjectName("MenuItemNiveau");
     auto* groupeNiveau = new QActionGroup(this);
     groupeNiveau->setObjectName("GroupeNiveau");
     constexpr std::array<const char*, NbNiveauxAutomate> nomsNiveau{
         "MenuItemNiveauDebutant", "MenuItemNiveauAmateur", "MenuItemNiveauConfirme", "MenuItemNiveauExpert"};
     for (int i = 0; i < NbNiveauxAutomate; ++i) {
-        QAction* a = item(options, nomsNiveau[i], NomNiveau[i], QKeySequence());
+        // Each name starts with a letter of its own: it is the accelerator.
+        QAction* a = item(niveaux, nomsNiveau[i], (std::string("&") + NomNiveau[i]).c_str(), QKeySequence());
         a->setCheckable(true);
         groupeNiveau->addAction(a);
-        connect(a, &QAction::triggered, this, [this, i] { NiveauAutomate = i; });
+        connect(a, &QAction::triggered, this, [this, i] {
+            NiveauAutomate = i;
+            AfficheInvitation();
+        });
         MenuItemNiveau[i] = a;
     }
 

@@ -83,9 +83,7 @@ void TFormMain::MenuItemJoueursClick() {
         TFormJoueurs FormJoueurs(*this);
         FormJoueurs.exec();
     }
-    // The invitation names the player to move by his colour, which may have just changed.
-    if (Partie && Partie->JrCrt != jIndefini && Partie->PhCrt == phLanceDes)
-        AfficheMessage(Partie->JrCrt, Invitation(Partie->JrCrt), EtatBouton());
+    AfficheInvitation();
     MetAJourCommandes();
     Automate->Reprend();
 }

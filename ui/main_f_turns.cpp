@@ -18,7 +18,16 @@ QString Texte(const char* utf8) {
 } // namespace
 
 QString TFormMain::Invitation(TIdJoueur j) const {
+    if (Partie->Jr[j]->Automate)
+        return QString::asprintf(InviteAutomate, NomCouleur[CouleurJoueur[j]], NomNiveau[NiveauAutomate]);
     return QString::asprintf(InviteMode[Partie->FMode], NomCouleur[CouleurJoueur[j]]);
+}
+
+// The invitation names the player to move by his colour, his type and the computer's level,
+// any of which the menus may change during the turn.
+void TFormMain::AfficheInvitation() {
+    if (Partie && Partie->JrCrt != jIndefini && Partie->PhCrt == phLanceDes)
+        AfficheMessage(Partie->JrCrt, Invitation(Partie->JrCrt), EtatBouton());
 }
 
 void TFormMain::AfficheTour() {

@@ -119,7 +119,8 @@ TEST_P(HintKeysTest, PlayTheHintedMove) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, HintKeysTest,
     testing::Values(Clavier{"BlitzEnter", mjBlitz, [](HintTest& t) { t.Touche(Qt::Key_Return); }},
-                    Clavier{"MasterEnterPicksAndPlaces", mjMaster, [](HintTest& t) { t.Touche(Qt::Key_Enter); }},
+                    Clavier{"MasterEnterPicksAndPlaces", mjMaster,
+                            [](HintTest& t) { t.Touche(Qt::Key_Enter); }},
                     Clavier{"MasterDigitThenSpace", mjMaster,
                             [](HintTest& t) {
                                 t.Touche(static_cast<Qt::Key>(Qt::Key_0 + Partie->Des[t.I().De()]->FFace));

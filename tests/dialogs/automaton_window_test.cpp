@@ -4,6 +4,8 @@
 #include "tests/support/window_fixture.h"
 
 #include "ui/automaton_player.h"
+#include "ui/drawing.h"
+#include "ui/hint.h"
 #include "ui/joueurs_f.h"
 
 #include <QPushButton>
@@ -215,6 +217,78 @@ TEST_F(AutomatonTest, ComputerStopsItsOwnRollInBlitz) {
     EXPECT_FALSE(Fenetre->TimerDe->isActive());
     EXPECT_EQ(Partie->PhCrt, phResultatPose);
     EXPECT_EQ(Partie->Des[ndG01]->Etat, edPose);
+}
+
+// The level asked for in the menu is the level each search of the computer's receives, and
+// the hint always asks the strongest one, whatever level the computer plays at.
+class LevelTest : public AutomatonTest, public testing::WithParamInterface<std::tuple<TModeJeu, int>> {
+public:
+    std::vector<int> Niveaux;
+    void SetUp() override {
+        AutomatonTest::SetUp();
+        A().Recherche = [this](const TEtatJeu& etat, int niveau, std::uint64_t graine,
+                               const std::atomic<bool>&) {
+            Niveaux.push_back(niveau); // the search runs while the window waits for it
+            return CoupGlouton(etat, graine);
+        };
+    }
+};
+
+TEST_P(LevelTest, TheChosenLevelReachesTheSearchAndTheHintAsksTheStrongest) {
+    const auto [mode, niveau] = GetParam();
+    Fenetre->MenuItemNiveau[niveau]->trigger();
+    Partie->Jr[jGauche]->Automate = true;
+    Nouvelle(mode);
+    JoueTout();
+    ASSERT_EQ(Partie->PhCrt, phResultatPose);
+    ASSERT_FALSE(Niveaux.empty());
+    EXPECT_EQ(Niveaux, std::vector<int>(Niveaux.size(), niveau));
+
+    Niveaux.clear();
+    Clique("PaintBoxAction", QPoint(32, 32));
+    if (mode == mjBlitz)
+        Clique("PaintBoxAction", QPoint(32, 32));
+    Declenche("MenuItemIndice");
+    Fenetre->Indice->AttendLaReponse();
+    ASSERT_TRUE(Fenetre->Indice->Montre());
+    EXPECT_EQ(Niveaux, std::vector<int>{NbNiveauxAutomate - 1});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelTest,
+                         testing::Combine(testing::Values(mjBlitz, mjMaster),
+                                          testing::Range(0, NbNiveauxAutomate)));
+
+// During the computer's turn its panel names it and its level, follows a level changed
+// meanwhile, and its STOP is drawn faded, as a button that takes no press; a person's turn
+// reads as it always has.
+TEST_F(AutomatonTest, TheComputersTurnSaysWhoPlaysAndInvitesNoPress) {
+    Fenetre->MenuItemNiveau[3]->trigger();
+    Partie->Jr[jGauche]->Automate = true;
+    Nouvelle(mjBlitz);
+    EXPECT_EQ(Fenetre->stMsg[jGauche],
+              Texte("C'est à Bleu de jouer !\rL'ordinateur (Expert)\rjoue son tour..."));
+    const QImage faded = Composant("PaintBoxAction")->grab().toImage();
+    Fenetre->MenuItemNiveau[0]->trigger();
+    EXPECT_EQ(Fenetre->stMsg[jGauche],
+              Texte("C'est à Bleu de jouer !\rL'ordinateur (Débutant)\rjoue son tour..."));
+    JoueTout();
+    Clique("PaintBoxAction", QPoint(32, 32));
+    ASSERT_EQ(Fenetre->EtatBouton(), ebStop);
+    EXPECT_EQ(Fenetre->stMsg[jDroite], QString::asprintf(InviteMode[mjBlitz], "Rouge"));
+    const QImage stop = Composant("PaintBoxAction")->grab().toImage();
+    // Faded, the button is far nearer the grey behind it than the one a person presses.
+    const QColor gris = Couleur(cGris);
+    const auto ecart = [&](const QImage& image) {
+        long somme = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                somme += std::abs(c.red() - gris.red()) + std::abs(c.green() - gris.green()) +
+                         std::abs(c.blue() - gris.blue());
+            }
+        return somme;
+    };
+    EXPECT_LT(ecart(faded) * 2, ecart(stop));
 }
 
 // In mode Master the computer to move thinks from the start of the turn; a new game drops its

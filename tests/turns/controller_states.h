@@ -69,8 +69,12 @@ inline bool LigneOuColonnePleine(const TPartie& p, int x, int y) {
     return ligne || colonne;
 }
 
-inline QString Invite(TModeJeu mode, TIdJoueur j) {
-    return QString::asprintf(InviteMode[mode], NomCouleur[CouleurJoueur[j]]);
+// A person is invited to act as the mode asks; the computer's turn names it and its level.
+inline QString Invite(const TFormMain& f, TIdJoueur j) {
+    const char* couleur = NomCouleur[CouleurJoueur[j]];
+    if (Partie->Jr[j]->Automate)
+        return QString::asprintf(InviteAutomate, couleur, NomNiveau[f.NiveauAutomate]);
+    return QString::asprintf(InviteMode[Partie->FMode], couleur);
 }
 
 // The texts a player reads once his die is placed: the suite first, then the captures.
@@ -106,7 +110,7 @@ inline bool MessagesExpliques(const TFormMain& f, EtatControleur etat) {
         return f.stMsg[jGauche].isEmpty() && f.stMsg[jDroite].isEmpty();
     case EtatControleur::Roulement:
     case EtatControleur::Choix:
-        return mien == Invite(p.FMode, j) && f.stMsg[a].isEmpty();
+        return mien == Invite(f, j) && f.stMsg[a].isEmpty();
     case EtatControleur::Placement:
         return (mien == texte(TextePlacez) || mien == texte(TexteChoixIncorrect)) && f.stMsg[a].isEmpty();
     case EtatControleur::Resultat:

@@ -56,7 +56,7 @@ public:
     void Ouverture(int tour, TIdJoueur j) {
         ASSERT_EQ(Partie->TrCrt, tour);
         ASSERT_EQ(Partie->JrCrt, j);
-        EXPECT_EQ(Message(j), Invite(GetParam().Mode, j));
+        EXPECT_EQ(Message(j), Invite(*Fenetre, j));
         EXPECT_TRUE(Message(Adversaire[j]).isEmpty());
     }
 

@@ -30,12 +30,16 @@ QStringList Lignes(const QString& message) {
     return message.split('\r', Qt::SkipEmptyParts);
 }
 
-// Every message a turn can show, with every colour a player can take.
+// Every message a turn can show, with every colour a player can take and every level of the
+// computer.
 QStringList Messages() {
     QStringList m;
-    for (int c = cBleu; c <= cPourpre; ++c)
+    for (int c = cBleu; c <= cPourpre; ++c) {
         for (const char* invite : InviteMode)
             m << QString::asprintf(invite, NomCouleur[c]);
+        for (const char* niveau : NomNiveau)
+            m << QString::asprintf(InviteAutomate, NomCouleur[c], niveau);
+    }
     QStringList captures{Texte(TexteAucunPoint)};
     // At most four dice are taken along a line, so eight in one placement.
     for (int n = 1; n <= 8; ++n)

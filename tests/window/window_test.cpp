@@ -39,6 +39,10 @@ const TItem Items[] = {
     {"MenuItemJoueurs", "&Joueurs...", "Ctrl+J", false, false},
     {"MenuItemModeBlitz", "Mode &Blitz", "Ctrl+B", true, true},
     {"MenuItemModeMaster", "Mode &Master", "Ctrl+M", true, false},
+    {"MenuItemNiveauDebutant", "&Débutant", "", true, false},
+    {"MenuItemNiveauAmateur", "&Amateur", "", true, false},
+    {"MenuItemNiveauConfirme", "&Confirmé", "", true, true},
+    {"MenuItemNiveauExpert", "&Expert", "", true, false},
     {"MenuItemAffichageCasesJouables", "Cases &jouables", "Ctrl+Shift+J", true, true},
     {"MenuItemAffichageScoresCaptures", "&Scores captures ", "Ctrl+Shift+S", true, true},
     {"MenuItemAide", "&Règle du jeu et utilisation", "F1", false, false},
@@ -93,6 +97,12 @@ TEST_F(FenetreTest, MenusCarryTheirCaptionsShortcutsAndChecks) {
         EXPECT_EQ(a.isCheckable(), i.Cochable);
         EXPECT_EQ(a.isChecked(), i.Coche);
     }
+    // The levels have a submenu of their own in the options.
+    const QMenu* niveaux = Composant<QMenu>("MenuItemNiveau");
+    EXPECT_EQ(niveaux->title(), QString::fromUtf8("&Niveau de l'ordinateur"));
+    EXPECT_TRUE(Composant<QMenu>("MenuItemOptions")->actions().contains(niveaux->menuAction()));
+    EXPECT_EQ(niveaux->actions().size(), NbNiveauxAutomate);
+    EXPECT_EQ(niveaux->actions().front(), Fenetre->MenuItemNiveau[0]);
 }
 
 TEST_F(FenetreTest, ModeItemsAreOneRadioGroup) {

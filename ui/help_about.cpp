@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
@@ -51,13 +52,31 @@ QString TFormMain::TexteAPropos() const {
     return ::TexteAPropos(stVersion, stSousVersion);
 }
 
-// A missing page shows nothing, as a missing browser does.
-void TFormMain::MenuItemAideClick() {
-    for (const QString& page : EmplacementsAide(QCoreApplication::applicationDirPath()))
+std::function<bool(const QUrl&)>& OuvreDocument() {
+    static std::function<bool(const QUrl&)> ouvre = [](const QUrl& url) {
+        return QDesktopServices::openUrl(url);
+    };
+    return ouvre;
+}
+
+void OuvreAide(QWidget* parent, const QStringList& emplacements) {
+    for (const QString& page : emplacements)
         if (QFileInfo::exists(page)) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(page).canonicalFilePath()));
+            const QString chemin = QFileInfo(page).canonicalFilePath();
+            if (!OuvreDocument()(QUrl::fromLocalFile(chemin))) {
+                QMessageBox box(QMessageBox::Information, QString::fromUtf8("Règle du jeu"),
+                                QString::fromUtf8(TexteAideFermee) + "\n" + QDir::toNativeSeparators(chemin),
+                                QMessageBox::Ok, parent);
+                box.setObjectName("BoiteAide");
+                box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+                box.exec();
+            }
             return;
         }
+}
+
+void TFormMain::MenuItemAideClick() {
+    OuvreAide(this, EmplacementsAide(QCoreApplication::applicationDirPath()));
 }
 
 void TFormMain::MenuItemAProposClick() {

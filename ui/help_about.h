@@ -4,6 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QUrl;
+class QWidget;
+
 inline constexpr const char* ErreurVersion = "Erreur inattendue : aucune information de version incluse.";
 
 // Splits "major.minor.release.build" into "major.minor.release" and ".build"; throws
@@ -18,3 +23,15 @@ QString TexteAPropos(const QString& stVersion, const QString& stSousVersion);
 
 // Where the help page may lie: beside the program, then in an installed layout.
 QStringList EmplacementsAide(const QString& dossierProgramme);
+
+// What opens a page in the desktop's browser, false when nothing could; replaceable so that a
+// test can stand in for the desktop.
+std::function<bool(const QUrl&)>& OuvreDocument();
+
+inline constexpr const char* TexteAideFermee =
+    "Aucun programme n'a pu ouvrir la règle du jeu.\nVous la trouverez ici :";
+
+// Opens the first page of `emplacements` that exists. A missing page shows nothing, as a
+// missing browser once did; a page that no program could open is named in a message to
+// `parent`, so the player can open it himself.
+void OuvreAide(QWidget* parent, const QStringList& emplacements);

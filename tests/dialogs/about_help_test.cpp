@@ -1,10 +1,15 @@
-// The About text, the version numbers it shows, and the help page's places.
+// The About text, the version numbers it shows, the help page's places, and the message when
+// no program opens the page.
 #include "tests/support/window_fixture.h"
 
 #include "ui/help_about.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <stdexcept>
 
 TEST(VersionTest, SplitsTheFourNumbers) {
@@ -67,6 +72,41 @@ TEST_F(FenetreTest, MissingHelpPageShowsNoMessage) {
     Fenetre->MenuItemAide->trigger(); // the test program has no page beside it
     QApplication::processEvents();
     EXPECT_FALSE(boite);
+}
+
+// A page found but that no program opens is named in a message, so the player can open it
+// himself; a page that opens shows no message.
+TEST_F(FenetreTest, APageNoProgramOpensIsNamedInAMessage) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString page = dossier.path() + "/index.html";
+    QFile fichier(page);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    const auto ouvreAvant = OuvreDocument();
+    for (const bool ouvre : {false, true}) {
+        SCOPED_TRACE(ouvre ? "opened" : "not opened");
+        QUrl demandee;
+        OuvreDocument() = [&](const QUrl& url) {
+            demandee = url;
+            return ouvre;
+        };
+        QString message;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        OuvreAide(Fenetre.get(), {dossier.path() + "/absente.html", page});
+        QApplication::processEvents();
+        EXPECT_EQ(demandee, QUrl::fromLocalFile(QFileInfo(page).canonicalFilePath()));
+        if (ouvre)
+            EXPECT_TRUE(message.isEmpty());
+        else
+            EXPECT_EQ(message, Texte(TexteAideFermee) + "\n" + QFileInfo(page).canonicalFilePath());
+    }
+    OuvreDocument() = ouvreAvant;
 }
 
 namespace {

@@ -182,6 +182,11 @@ public:
             Declenche("MenuItemAffichageDernierDe");
             quoi = "MenuItemAffichageDernierDe";
         } else if (t < 7) {
+            // Where no program opens the page, a message names it.
+            QTimer::singleShot(0, Fenetre.get(), [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->accept();
+            });
             Declenche("MenuItemAide");
             quoi = "MenuItemAide";
         } else {

@@ -3,28 +3,15 @@
 // it was. Section and key names compare case-insensitively, as in Windows INI files.
 #pragma once
 
+// The steps of a save, the hook that stops them and the French causes of a failure come from
+// there, where every file written crash-safe shares them.
+#include "settings/safe_file.h"
+
 #include <cstddef>
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The steps of a save, in their order: the new file is created beside the old one, written,
-// flushed, pushed to the disk, closed, then renamed over the old one.
-enum TEtapeEnregistrement : std::uint8_t {
-    eeCreation,
-    eeEcriture,
-    eeVidage,
-    eeSynchronisation,
-    eeFermeture,
-    eeRenommage
-};
-
-// Asked before each step of a save; false makes that step fail as the system would (EIO).
-// Lets a test stop or fail a save at any step; the program itself never gives one.
-using TControleEtape = std::function<bool(TEtapeEnregistrement)>;
 
 class TIniFile {
 public:
@@ -51,6 +38,9 @@ public:
     void WriteInteger(std::string_view Section, std::string_view Ident, int Value);
     void WriteBool(std::string_view Section, std::string_view Ident, bool Value);
 
+    // Why the file, which exists, could not be read; empty when it could (or does not exist).
+    const std::string& ErreurLecture() const { return FErreurLecture; }
+
     // True when the text in memory differs from the file as read or last saved.
     bool Modified() const { return FModifie; }
 
@@ -67,7 +57,7 @@ public:
     // Removes the new files that saves of NomFichier stopped before their rename left beside
     // it: regular files named as the file followed by ".tmp" and a number, nothing else.
     // Throws nothing.
-    static void SupprimeProvisoires(const std::string& NomFichier);
+    static void SupprimeProvisoires(const std::string& NomFichier) { ::SupprimeProvisoires(NomFichier); }
 
 private:
     struct TLigne {
@@ -90,10 +80,3 @@ private:
     std::string FErreurLecture; // why an existing file could not be read; empty when it could
     bool FModifie = false;
 };
-
-// Why a file operation failed, in French whatever the system's language: the user reads it in
-// the message of a failed save. `CodeErreur` is an errno value.
-std::string RaisonEnFrancais(int CodeErreur);
-
-// The reason given when something other than the system refused the save.
-inline constexpr const char* RaisonInattendue = "une erreur inattendue s'est produite";

@@ -1,0 +1,47 @@
+// The results of the games played against the computer, per mode and level, kept in a small file
+// of the data folder and shown by the statistics dialog.
+#pragma once
+
+#include "game/base.h"
+#include "settings/options.h"
+#include "settings/safe_file.h"
+
+#include <array>
+#include <string>
+
+inline constexpr const char* NomStatistiques = "Statistiques.ini";
+
+// The games of one mode against one level, seen from the person's side.
+struct TBilan {
+    int Gagnees = 0;
+    int Perdues = 0;
+    int Nulles = 0;
+    long long SommeMarges = 0; // the person's score minus the computer's, over the games counted
+    int MeilleureVictoire = 0; // the widest winning margin, 0 before the first win
+    int AvecRetours = 0;       // games finished after moves were taken back: counted apart, not above
+
+    int Jouees() const { return Gagnees + Perdues + Nulles; }
+    // The mean margin over the games counted; 0 when there is none.
+    double MargeMoyenne() const;
+    bool operator==(const TBilan&) const = default;
+};
+
+// [mode][level].
+using TStatistiques = std::array<std::array<TBilan, NbNiveauxAutomate>, 2>;
+
+// stRepDonnees followed by NomStatistiques.
+std::string CheminStatistiques();
+
+// Counts one finished game in which a person played the computer at `niveau`. A game in which
+// moves were taken back counts only in AvecRetours.
+void CompteResultat(TStatistiques& s, TModeJeu mode, int niveau, int scorePersonne, int scoreOrdinateur,
+                    bool coupsRepris);
+
+// The results kept. A missing file gives empty tables; a damaged one (a count that is not a
+// number, negative, or inconsistent) is moved aside, the tables start afresh and `Message`
+// receives a French sentence saying so and where the old file went. Throws nothing.
+TStatistiques LitStatistiques(std::string* Message = nullptr);
+
+// Writes them, crash-safe. False with a French message naming the file on failure.
+bool EcritStatistiques(const TStatistiques& s, std::string* Erreur = nullptr,
+                       const TControleEtape& Controle = nullptr);

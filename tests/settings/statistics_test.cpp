@@ -1,0 +1,208 @@
+// The results against the computer: how a game counts, the file they are kept in, and what a
+// damaged file becomes.
+#include "settings/statistics.h"
+#include "tests/settings/data_folder_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Expert = 3;
+
+// Two wins, a loss and a draw against Blitz Expert, and a win after taking moves back.
+TStatistiques Soiree() {
+    TStatistiques s{};
+    CompteResultat(s, mjBlitz, Expert, 30, 20, false);
+    CompteResultat(s, mjBlitz, Expert, 40, 15, false);
+    CompteResultat(s, mjBlitz, Expert, 10, 30, false);
+    CompteResultat(s, mjBlitz, Expert, 20, 20, false);
+    CompteResultat(s, mjBlitz, Expert, 60, 0, true);
+    return s;
+}
+
+TEST(CompteResultat, WinsLossesDrawsAndMarginsSeenFromThePerson) {
+    const TStatistiques s = Soiree();
+    TBilan Attendu;
+    Attendu.Gagnees = 2;
+    Attendu.Perdues = 1;
+    Attendu.Nulles = 1;
+    Attendu.SommeMarges = 10 + 25 - 20 + 0;
+    Attendu.MeilleureVictoire = 25;
+    Attendu.AvecRetours = 1;
+    EXPECT_EQ(s[mjBlitz][Expert], Attendu);
+    EXPECT_EQ(s[mjBlitz][Expert].Jouees(), 4) << "the game with moves taken back is counted apart";
+    EXPECT_DOUBLE_EQ(s[mjBlitz][Expert].MargeMoyenne(), 15.0 / 4);
+    for (int mode = 0; mode < 2; ++mode)
+        for (int niveau = 0; niveau < NbNiveauxAutomate; ++niveau)
+            if (mode != mjBlitz || niveau != Expert) {
+                EXPECT_EQ(s[mode][niveau], TBilan{}) << mode << " " << niveau;
+            }
+}
+
+TEST(CompteResultat, ALossLeavesTheBestWinAndTheMeanIsZeroBeforeAnyGame) {
+    TStatistiques s{};
+    EXPECT_EQ(s[mjMaster][0].MargeMoyenne(), 0.0);
+    CompteResultat(s, mjMaster, 0, 5, 12, false);
+    EXPECT_EQ(s[mjMaster][0].MeilleureVictoire, 0);
+    EXPECT_EQ(s[mjMaster][0].SommeMarges, -7);
+    CompteResultat(s, mjMaster, 0, 12, 5, false);
+    CompteResultat(s, mjMaster, 0, 9, 5, false);
+    EXPECT_EQ(s[mjMaster][0].MeilleureVictoire, 7) << "a narrower win keeps the widest";
+}
+
+using Statistiques = DossierDonnees;
+
+TEST_F(Statistiques, WrittenReadBackAndCleared) {
+    EXPECT_EQ(CheminStatistiques(), Dossier / "Statistiques.ini");
+    std::string Message;
+    EXPECT_EQ(LitStatistiques(&Message), TStatistiques{}) << "no file: empty tables";
+    EXPECT_EQ(Message, "");
+    EXPECT_TRUE(Noms().empty()) << "reading creates nothing";
+
+    const TStatistiques s = Soiree();
+    std::string Erreur;
+    ASSERT_TRUE(EcritStatistiques(s, &Erreur)) << Erreur;
+    // Only the level played takes room in the file.
+    EXPECT_EQ(LitTexte(CheminStatistiques()),
+              "[Blitz Expert]\nGagnees=2\nPerdues=1\nNulles=1\nSommeMarges=15\n"
+              "MeilleureVictoire=25\nAvecRetours=1\n");
+    EXPECT_EQ(LitStatistiques(&Message), s);
+    EXPECT_EQ(Message, "");
+
+    ASSERT_TRUE(EcritStatistiques(TStatistiques{}, &Erreur)) << Erreur;
+    EXPECT_EQ(LitTexte(CheminStatistiques()),
+              "[Blitz Expert]\nGagnees=0\nPerdues=0\nNulles=0\nSommeMarges=0\n"
+              "MeilleureVictoire=0\nAvecRetours=0\n");
+    EXPECT_EQ(LitStatistiques(&Message), TStatistiques{});
+    EXPECT_EQ(Message, "");
+    EXPECT_EQ(Noms(), std::vector<std::string>{"Statistiques.ini"});
+}
+
+TEST_F(Statistiques, EveryModeAndLevelHasItsOwnSection) {
+    TStatistiques s{};
+    for (int mode = 0; mode < 2; ++mode)
+        for (int niveau = 0; niveau < NbNiveauxAutomate; ++niveau)
+            for (int k = 0; k <= mode * NbNiveauxAutomate + niveau; ++k)
+                CompteResultat(s, static_cast<TModeJeu>(mode), niveau, 10 + k, 10, k % 3 == 2);
+    ASSERT_TRUE(EcritStatistiques(s));
+    EXPECT_EQ(LitStatistiques(), s);
+    const std::string Texte = LitTexte(CheminStatistiques());
+    for (const char* Section :
+         {"[Blitz Débutant]", "[Blitz Amateur]", "[Blitz Confirmé]", "[Blitz Expert]", "[Master Débutant]",
+          "[Master Amateur]", "[Master Confirmé]", "[Master Expert]"})
+        EXPECT_NE(Texte.find(Section), std::string::npos) << Section;
+}
+
+TEST_F(Statistiques, LinesItDoesNotKnowAreKept) {
+    EcritTexte(CheminStatistiques(),
+               "; mes résultats\r\n[Blitz Expert]\r\nGagnees = 1\r\nMeilleureVictoire=4\r\n"
+               "SommeMarges=4\r\nNote=bien\r\n[Autre]\r\nx=1\r\n");
+    TStatistiques s = LitStatistiques();
+    EXPECT_EQ(s[mjBlitz][Expert].Gagnees, 1);
+    CompteResultat(s, mjBlitz, Expert, 3, 9, false);
+    ASSERT_TRUE(EcritStatistiques(s));
+    EXPECT_EQ(LitTexte(CheminStatistiques()),
+              "; mes résultats\r\n[Blitz Expert]\r\nGagnees = 1\r\nMeilleureVictoire=4\r\nSommeMarges=-2\r\n"
+              "Note=bien\r\nPerdues=1\r\nNulles=0\r\nAvecRetours=0\r\n[Autre]\r\nx=1\r\n");
+}
+
+// Hand-edited files that still make sense are read as they are.
+TEST_F(Statistiques, SoundHandEditsAreRead) {
+    const std::pair<const char*, TBilan> Cas[] = {
+        {"[blitz expert]\nPerdues=3\nSommeMarges=-40\n", {0, 3, 0, -40, 0, 0}},
+        {"[Blitz Expert]\nGagnees=+2\nMeilleureVictoire=9\nSommeMarges=12\n", {2, 0, 0, 12, 9, 0}},
+        {"[Blitz Expert]\nAvecRetours=5\n", {0, 0, 0, 0, 0, 5}},
+    };
+    for (const auto& [Texte, Bilan] : Cas) {
+        EcritTexte(CheminStatistiques(), Texte);
+        std::string Message;
+        EXPECT_EQ(LitStatistiques(&Message)[mjBlitz][Expert], Bilan) << Texte;
+        EXPECT_EQ(Message, "") << Texte;
+    }
+}
+
+// A damaged file is set aside whole, and the results start from zero.
+TEST_F(Statistiques, ADamagedFileIsSetAsideAndTheTablesStartAfresh) {
+    const char* const Cas[] = {
+        "[Blitz Expert]\nGagnees=trois\n",
+        "[Blitz Expert]\nGagnees=\n",
+        "[Master Débutant]\nPerdues=-1\n",
+        "[Blitz Amateur]\nNulles=0x10\n",
+        "[Blitz Expert]\nGagnees=99999999999\nMeilleureVictoire=3\n",
+        "[Blitz Expert]\nSommeMarges=1e3\n",
+        "[Blitz Expert]\nMeilleureVictoire=12\n",
+        "[Blitz Expert]\nGagnees=2\nSommeMarges=10\n",
+        "[Blitz Expert]\nGagnees=2\nMeilleureVictoire=4\nSommeMarges=9\n",
+        "[Master Expert]\nGagnees=2147483647\nPerdues=1\nMeilleureVictoire=1\n",
+    };
+    int n = 0;
+    for (const char* Texte : Cas) {
+        SCOPED_TRACE(Texte);
+        const std::string Complet = std::string("[Blitz Confirmé]\nPerdues=4\n") + Texte;
+        EcritTexte(CheminStatistiques(), Complet);
+        std::string Message;
+        EXPECT_EQ(LitStatistiques(&Message), TStatistiques{});
+        // The first goes to ".illisible", the next ones to "-2", "-3"...
+        const std::string Numero = n++ == 0 ? std::string() : std::string("-").append(std::to_string(n));
+        const std::string DeCote = CheminStatistiques() + ".illisible" + Numero;
+        EXPECT_EQ(Message,
+                  "Les statistiques étaient illisibles : elles repartent de zéro. L'ancien fichier a "
+                  "été mis de côté sous le nom « " +
+                      DeCote + " ».");
+        EXPECT_EQ(LitTexte(DeCote), Complet);
+        EXPECT_FALSE(fs::exists(CheminStatistiques()));
+    }
+    // The fresh tables are written as any others.
+    ASSERT_TRUE(EcritStatistiques(Soiree()));
+    EXPECT_EQ(LitStatistiques(), Soiree());
+    EXPECT_EQ(Noms().size(), std::size(Cas) + 1) << "every damaged file is still there";
+}
+
+// A folder at the file's place cannot be read: it is set aside too, with what it holds.
+TEST_F(Statistiques, AFolderInThePlaceOfTheFile) {
+    fs::create_directories(CheminStatistiques() + "/dedans");
+    std::string Erreur;
+    EXPECT_FALSE(EcritStatistiques(Soiree(), &Erreur));
+    EXPECT_EQ(Erreur, "Les statistiques n'ont pas pu être enregistrées dans le fichier « " +
+                          CheminStatistiques() + " » : le fichier existe mais ne peut pas être lu.");
+    std::string Message;
+    EXPECT_EQ(LitStatistiques(&Message), TStatistiques{});
+    EXPECT_NE(Message.find("« " + CheminStatistiques() + ".illisible »"), std::string::npos) << Message;
+    EXPECT_TRUE(fs::is_directory(CheminStatistiques() + ".illisible/dedans"));
+    EXPECT_TRUE(EcritStatistiques(Soiree()));
+}
+
+TEST_F(Statistiques, AFolderThatCannotHoldTheFile) {
+    RendInutilisable();
+    std::string Message = "?";
+    EXPECT_EQ(LitStatistiques(&Message), TStatistiques{});
+    EXPECT_EQ(Message, "?") << "nothing to report: there is no file";
+    std::string Erreur;
+    EXPECT_FALSE(EcritStatistiques(Soiree(), &Erreur));
+    EXPECT_EQ(Erreur, "Les statistiques n'ont pas pu être enregistrées dans le fichier « " +
+                          CheminStatistiques() + " » : un élément du chemin n'est pas un dossier.");
+}
+
+// The results are written as the settings are: a stop before the rename leaves the old ones.
+TEST_F(Statistiques, AFailedStepKeepsTheOldResults) {
+    TStatistiques Anciennes{};
+    CompteResultat(Anciennes, mjMaster, 1, 8, 3, false);
+    ASSERT_TRUE(EcritStatistiques(Anciennes));
+    for (int k = eeCreation; k <= eeRenommage; ++k) {
+        std::string Erreur;
+        EXPECT_FALSE(EcritStatistiques(Soiree(), &Erreur, [k](TEtapeEnregistrement e) { return e != k; }))
+            << k;
+        EXPECT_EQ(Erreur, "Les statistiques n'ont pas pu être enregistrées dans le fichier « " +
+                              CheminStatistiques() + " » : le disque ne répond pas correctement.");
+        EXPECT_EQ(LitStatistiques(), Anciennes) << k;
+        EXPECT_EQ(Noms(), std::vector<std::string>{"Statistiques.ini"}) << k;
+    }
+}
+
+} // namespace

@@ -106,7 +106,7 @@ std::string CheminStatistiques() {
     return stRepDonnees + NomStatistiques;
 }
 
-void CompteResultat(TStatistiques& s, TModeJeu mode, int niveau, int scorePersonne, int scoreOrdinateur,
+void CompteResultat(TResultats& s, TModeJeu mode, int niveau, int scorePersonne, int scoreOrdinateur,
                     bool coupsRepris) {
     assert(mode == mjBlitz || mode == mjMaster);
     assert(niveau >= 0 && niveau < NbNiveauxAutomate);
@@ -131,8 +131,8 @@ void CompteResultat(TStatistiques& s, TModeJeu mode, int niveau, int scorePerson
     b.SommeMarges += Marge;
 }
 
-TStatistiques LitStatistiques(std::string* Message) {
-    TStatistiques s{};
+TResultats LitStatistiques(std::string* Message) {
+    TResultats s{};
     try {
         const std::string Chemin = CheminStatistiques();
         SupprimeProvisoires(Chemin);
@@ -148,7 +148,7 @@ TStatistiques LitStatistiques(std::string* Message) {
         if (Lisible)
             return s;
 
-        s = TStatistiques{};
+        s = TResultats{};
         const std::string Nouveau = MetDeCote(Chemin);
         if (Message) {
             *Message = "Les statistiques étaient illisibles : elles repartent de zéro.";
@@ -159,12 +159,12 @@ TStatistiques LitStatistiques(std::string* Message) {
         }
     } catch (const std::exception&) {
         // Only memory can run out here; the results start afresh for this run, the file stays.
-        s = TStatistiques{};
+        s = TResultats{};
     }
     return s;
 }
 
-bool EcritStatistiques(const TStatistiques& s, std::string* Erreur, const TControleEtape& Controle) {
+bool EcritStatistiques(const TResultats& s, std::string* Erreur, const TControleEtape& Controle) {
     const std::string Chemin = CheminStatistiques();
     std::string Raison;
     try {

@@ -27,21 +27,21 @@ struct TBilan {
 };
 
 // [mode][level].
-using TStatistiques = std::array<std::array<TBilan, NbNiveauxAutomate>, 2>;
+using TResultats = std::array<std::array<TBilan, NbNiveauxAutomate>, 2>;
 
 // stRepDonnees followed by NomStatistiques.
 std::string CheminStatistiques();
 
 // Counts one finished game in which a person played the computer at `niveau`. A game in which
 // moves were taken back counts only in AvecRetours.
-void CompteResultat(TStatistiques& s, TModeJeu mode, int niveau, int scorePersonne, int scoreOrdinateur,
+void CompteResultat(TResultats& s, TModeJeu mode, int niveau, int scorePersonne, int scoreOrdinateur,
                     bool coupsRepris);
 
 // The results kept. A missing file gives empty tables; a damaged one (a count that is not a
 // number, negative, or inconsistent) is moved aside, the tables start afresh and `Message`
 // receives a French sentence saying so and where the old file went. Throws nothing.
-TStatistiques LitStatistiques(std::string* Message = nullptr);
+TResultats LitStatistiques(std::string* Message = nullptr);
 
 // Writes them, crash-safe. False with a French message naming the file on failure.
-bool EcritStatistiques(const TStatistiques& s, std::string* Erreur = nullptr,
+bool EcritStatistiques(const TResultats& s, std::string* Erreur = nullptr,
                        const TControleEtape& Controle = nullptr);

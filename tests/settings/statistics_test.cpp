@@ -16,8 +16,8 @@ namespace {
 constexpr int Expert = 3;
 
 // Two wins, a loss and a draw against Blitz Expert, and a win after taking moves back.
-TStatistiques Soiree() {
-    TStatistiques s{};
+TResultats Soiree() {
+    TResultats s{};
     CompteResultat(s, mjBlitz, Expert, 30, 20, false);
     CompteResultat(s, mjBlitz, Expert, 40, 15, false);
     CompteResultat(s, mjBlitz, Expert, 10, 30, false);
@@ -27,7 +27,7 @@ TStatistiques Soiree() {
 }
 
 TEST(CompteResultat, WinsLossesDrawsAndMarginsSeenFromThePerson) {
-    const TStatistiques s = Soiree();
+    const TResultats s = Soiree();
     TBilan Attendu;
     Attendu.Gagnees = 2;
     Attendu.Perdues = 1;
@@ -46,7 +46,7 @@ TEST(CompteResultat, WinsLossesDrawsAndMarginsSeenFromThePerson) {
 }
 
 TEST(CompteResultat, ALossLeavesTheBestWinAndTheMeanIsZeroBeforeAnyGame) {
-    TStatistiques s{};
+    TResultats s{};
     EXPECT_EQ(s[mjMaster][0].MargeMoyenne(), 0.0);
     CompteResultat(s, mjMaster, 0, 5, 12, false);
     EXPECT_EQ(s[mjMaster][0].MeilleureVictoire, 0);
@@ -61,11 +61,11 @@ using Statistiques = DossierDonnees;
 TEST_F(Statistiques, WrittenReadBackAndCleared) {
     EXPECT_EQ(CheminStatistiques(), Dossier / "Statistiques.ini");
     std::string Message;
-    EXPECT_EQ(LitStatistiques(&Message), TStatistiques{}) << "no file: empty tables";
+    EXPECT_EQ(LitStatistiques(&Message), TResultats{}) << "no file: empty tables";
     EXPECT_EQ(Message, "");
     EXPECT_TRUE(Noms().empty()) << "reading creates nothing";
 
-    const TStatistiques s = Soiree();
+    const TResultats s = Soiree();
     std::string Erreur;
     ASSERT_TRUE(EcritStatistiques(s, &Erreur)) << Erreur;
     // Only the level played takes room in the file.
@@ -75,17 +75,17 @@ TEST_F(Statistiques, WrittenReadBackAndCleared) {
     EXPECT_EQ(LitStatistiques(&Message), s);
     EXPECT_EQ(Message, "");
 
-    ASSERT_TRUE(EcritStatistiques(TStatistiques{}, &Erreur)) << Erreur;
+    ASSERT_TRUE(EcritStatistiques(TResultats{}, &Erreur)) << Erreur;
     EXPECT_EQ(LitTexte(CheminStatistiques()),
               "[Blitz Expert]\nGagnees=0\nPerdues=0\nNulles=0\nSommeMarges=0\n"
               "MeilleureVictoire=0\nAvecRetours=0\n");
-    EXPECT_EQ(LitStatistiques(&Message), TStatistiques{});
+    EXPECT_EQ(LitStatistiques(&Message), TResultats{});
     EXPECT_EQ(Message, "");
     EXPECT_EQ(Noms(), std::vector<std::string>{"Statistiques.ini"});
 }
 
 TEST_F(Statistiques, EveryModeAndLevelHasItsOwnSection) {
-    TStatistiques s{};
+    TResultats s{};
     for (int mode = 0; mode < 2; ++mode)
         for (int niveau = 0; niveau < NbNiveauxAutomate; ++niveau)
             for (int k = 0; k <= mode * NbNiveauxAutomate + niveau; ++k)
@@ -103,7 +103,7 @@ TEST_F(Statistiques, LinesItDoesNotKnowAreKept) {
     EcritTexte(CheminStatistiques(),
                "; mes résultats\r\n[Blitz Expert]\r\nGagnees = 1\r\nMeilleureVictoire=4\r\n"
                "SommeMarges=4\r\nNote=bien\r\n[Autre]\r\nx=1\r\n");
-    TStatistiques s = LitStatistiques();
+    TResultats s = LitStatistiques();
     EXPECT_EQ(s[mjBlitz][Expert].Gagnees, 1);
     CompteResultat(s, mjBlitz, Expert, 3, 9, false);
     ASSERT_TRUE(EcritStatistiques(s));
@@ -147,7 +147,7 @@ TEST_F(Statistiques, ADamagedFileIsSetAsideAndTheTablesStartAfresh) {
         const std::string Complet = std::string("[Blitz Confirmé]\nPerdues=4\n") + Texte;
         EcritTexte(CheminStatistiques(), Complet);
         std::string Message;
-        EXPECT_EQ(LitStatistiques(&Message), TStatistiques{});
+        EXPECT_EQ(LitStatistiques(&Message), TResultats{});
         // The first goes to ".illisible", the next ones to "-2", "-3"...
         const std::string Numero = n++ == 0 ? std::string() : std::string("-").append(std::to_string(n));
         const std::string DeCote = CheminStatistiques() + ".illisible" + Numero;
@@ -172,7 +172,7 @@ TEST_F(Statistiques, AFolderInThePlaceOfTheFile) {
     EXPECT_EQ(Erreur, "Les statistiques n'ont pas pu être enregistrées dans le fichier « " +
                           CheminStatistiques() + " » : le fichier existe mais ne peut pas être lu.");
     std::string Message;
-    EXPECT_EQ(LitStatistiques(&Message), TStatistiques{});
+    EXPECT_EQ(LitStatistiques(&Message), TResultats{});
     EXPECT_NE(Message.find("« " + CheminStatistiques() + ".illisible »"), std::string::npos) << Message;
     EXPECT_TRUE(fs::is_directory(CheminStatistiques() + ".illisible/dedans"));
     EXPECT_TRUE(EcritStatistiques(Soiree()));
@@ -181,7 +181,7 @@ TEST_F(Statistiques, AFolderInThePlaceOfTheFile) {
 TEST_F(Statistiques, AFolderThatCannotHoldTheFile) {
     RendInutilisable();
     std::string Message = "?";
-    EXPECT_EQ(LitStatistiques(&Message), TStatistiques{});
+    EXPECT_EQ(LitStatistiques(&Message), TResultats{});
     EXPECT_EQ(Message, "?") << "nothing to report: there is no file";
     std::string Erreur;
     EXPECT_FALSE(EcritStatistiques(Soiree(), &Erreur));
@@ -191,7 +191,7 @@ TEST_F(Statistiques, AFolderThatCannotHoldTheFile) {
 
 // The results are written as the settings are: a stop before the rename leaves the old ones.
 TEST_F(Statistiques, AFailedStepKeepsTheOldResults) {
-    TStatistiques Anciennes{};
+    TResultats Anciennes{};
     CompteResultat(Anciennes, mjMaster, 1, 8, 3, false);
     ASSERT_TRUE(EcritStatistiques(Anciennes));
     for (int k = eeCreation; k <= eeRenommage; ++k) {

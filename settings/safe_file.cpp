@@ -180,7 +180,7 @@ std::string MetDeCote(const std::string& NomFichier) {
         for (int Numero = 1; Numero <= NbMaxDeCote; ++Numero) {
             std::string Nom = NomFichier + std::string(SuffixeDeCote);
             if (Numero > 1)
-                Nom += "-" + std::to_string(Numero);
+                Nom.append("-").append(std::to_string(Numero));
             // A rename would replace a file already set aside: the older one would be lost.
             const fs::file_status Etat = fs::symlink_status(CheminUtf8(Nom), Code);
             if (fs::exists(Etat))

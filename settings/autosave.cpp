@@ -1,0 +1,141 @@
+#include "settings/autosave.h"
+
+#include "settings/data_folder.h"
+#include "settings/utf8_path.h"
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The text of the file, or why it could not be read; nothing when there is no file.
+struct TContenu {
+    bool Present = false;
+    std::string Texte;
+    std::string Erreur;
+};
+
+TContenu LitContenu(const std::string& Chemin) {
+    TContenu Contenu;
+    std::error_code Code;
+    const fs::file_status Etat = fs::status(CheminUtf8(Chemin), Code);
+    if (!fs::exists(Etat)) {
+        // A folder that cannot be searched is not the same as a file that is not there.
+        if (Code && Code != std::errc::no_such_file_or_directory && Code != std::errc::not_a_directory) {
+            Contenu.Present = true;
+            Contenu.Erreur = "le fichier ne peut pas être lu (" + RaisonEnFrancais(Code.value()) + ")";
+        }
+        return Contenu;
+    }
+    Contenu.Present = true;
+    std::ifstream Flux;
+    if (fs::is_regular_file(Etat))
+        Flux.open(CheminUtf8(Chemin), std::ios::binary);
+    if (!Flux.is_open()) {
+        Contenu.Erreur = "le fichier existe mais ne peut pas être lu";
+        return Contenu;
+    }
+    // A stray huge file is not held in memory: one byte past the largest game says enough.
+    Contenu.Texte.resize(TailleMaxFichierPartie + 1);
+    Flux.read(Contenu.Texte.data(), static_cast<std::streamsize>(Contenu.Texte.size()));
+    const auto Lus = static_cast<std::size_t>(Flux.gcount());
+    if (Flux.bad()) {
+        Contenu.Erreur = "le fichier existe mais ne peut pas être lu";
+    } else if (Lus > TailleMaxFichierPartie) {
+        const std::uintmax_t Taille = fs::file_size(CheminUtf8(Chemin), Code);
+        Contenu.Erreur =
+            "ce fichier est trop grand pour être une partie de Dorvane (" +
+            (Code ? "plus de " + std::to_string(TailleMaxFichierPartie) : std::to_string(Taille)) +
+            " octets, au plus " + std::to_string(TailleMaxFichierPartie) + ")";
+    }
+    Contenu.Texte.resize(Contenu.Erreur.empty() ? Lus : 0);
+    return Contenu;
+}
+
+// The reader's message goes after a colon: its capital goes ("Ce fichier..." becomes "ce
+// fichier...", but "UTF-8" stays), and its final full stop, which the sentence around it gives.
+std::string ApresDeuxPoints(std::string Texte) {
+    while (!Texte.empty() && (Texte.back() == '.' || Texte.back() == ' '))
+        Texte.pop_back();
+    const auto Majuscule = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto Minuscule = [](char c) { return c >= 'a' && c <= 'z'; };
+    if (Texte.size() > 1 && Majuscule(Texte[0]) && Minuscule(Texte[1]))
+        Texte[0] = static_cast<char>(Texte[0] - 'A' + 'a');
+    return Texte;
+}
+
+std::string MessageMisDeCote(const std::string& Chemin, const std::string& Erreur) {
+    std::string Cause = ApresDeuxPoints(Erreur);
+    if (Cause.empty())
+        Cause = "le fichier n'est pas une partie de Dorvane";
+    std::string Message = "La partie en cours n'a pas pu être reprise : " + Cause + ".";
+    const std::string Nouveau = MetDeCote(Chemin);
+    if (!Nouveau.empty())
+        Message += " Le fichier a été mis de côté sous le nom « " + Nouveau + " ».";
+    else
+        Message += " Le fichier « " + Chemin + " » n'a pas pu être mis de côté.";
+    return Message;
+}
+
+} // namespace
+
+std::string CheminPartieEnCours() {
+    return stRepDonnees + NomPartieEnCours;
+}
+
+bool EcritPartieEnCours(const TPartieFichier& partie, std::string* Erreur, const TControleEtape& Controle) {
+    const std::string Chemin = CheminPartieEnCours();
+    std::string Raison;
+    try {
+        if (RemplaceFichier(Chemin, EcritPartie(partie), &Raison, Controle))
+            return true;
+    } catch (const std::exception&) {
+        Raison = RaisonInattendue;
+    }
+    if (Erreur)
+        *Erreur = "La partie en cours n'a pas pu être enregistrée dans le fichier « " + Chemin +
+                  " » : " + Raison + ".";
+    return false;
+}
+
+void EffacePartieEnCours() {
+    const std::string Chemin = CheminPartieEnCours();
+    SupprimeProvisoires(Chemin);
+    std::error_code Code;
+    fs::remove(CheminUtf8(Chemin), Code);
+}
+
+TReprise LitPartieEnCours() {
+    TReprise Reprise;
+    try {
+        const std::string Chemin = CheminPartieEnCours();
+        SupprimeProvisoires(Chemin);
+        const TContenu Contenu = LitContenu(Chemin);
+        if (!Contenu.Present)
+            return Reprise;
+        if (!Contenu.Erreur.empty()) {
+            Reprise.Message = MessageMisDeCote(Chemin, Contenu.Erreur);
+            return Reprise;
+        }
+        TLecturePartie Lecture = LitPartie(Contenu.Texte);
+        if (!Lecture.Partie) {
+            Reprise.Message = MessageMisDeCote(Chemin, Lecture.Erreur);
+            return Reprise;
+        }
+        // A finished game has nothing left to play: the next start opens a new one.
+        if (Lecture.Partie->Coups.size() >= static_cast<std::size_t>(NbTours)) {
+            EffacePartieEnCours();
+            return Reprise;
+        }
+        Reprise.Partie = std::move(Lecture.Partie);
+    } catch (const std::exception&) {
+        // Only memory can run out here; the file stays for the next start.
+        Reprise = TReprise{};
+    }
+    return Reprise;
+}

@@ -3,11 +3,11 @@
 #include "settings/data_folder.h"
 #include "settings/ini_file.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <climits>
 #include <exception>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -25,9 +25,16 @@ constexpr const char* CleNulles = "Nulles";
 constexpr const char* CleSommeMarges = "SommeMarges";
 constexpr const char* CleMeilleureVictoire = "MeilleureVictoire";
 constexpr const char* CleAvecRetours = "AvecRetours";
+constexpr std::array<const char*, 6> Cles{CleGagnees,     ClePerdues,           CleNulles,
+                                          CleSommeMarges, CleMeilleureVictoire, CleAvecRetours};
 
 // What ReadString gives for a missing key: no value read from a line can hold a line break.
-const std::string Absente = "\n";
+constexpr const char* Absente = "\n";
+
+// The value of a key as written, or Absente.
+std::string Lue(const TIniFile& Fichier, const std::string& Sec, const char* Cle) {
+    return Fichier.ReadString(Sec, Cle, Absente);
+}
 
 std::string Section(int mode, int niveau) {
     return std::string(NomMode[mode]) + " " + NomNiveauFichier[niveau];
@@ -35,7 +42,8 @@ std::string Section(int mode, int niveau) {
 
 // A whole decimal number with an optional sign, in the range of T; nothing for anything else.
 template <typename T> std::optional<T> Nombre(std::string_view Texte) {
-    if (Texte.starts_with('+'))
+    // from_chars takes a minus sign but no plus, and "+-1" is no number.
+    if (Texte.starts_with('+') && !Texte.substr(1).starts_with('-'))
         Texte.remove_prefix(1);
     T Valeur{};
     const auto [Fin, Code] = std::from_chars(Texte.data(), Texte.data() + Texte.size(), Valeur);
@@ -47,7 +55,7 @@ template <typename T> std::optional<T> Nombre(std::string_view Texte) {
 // Reads one count into `Valeur`; a missing key leaves 0, as a file written before the key
 // existed would. False for a value that is not a count.
 bool LitCompte(const TIniFile& Fichier, const std::string& Sec, const char* Cle, int& Valeur) {
-    const std::string Texte = Fichier.ReadString(Sec, Cle, Absente);
+    const std::string Texte = Lue(Fichier, Sec, Cle);
     if (Texte == Absente)
         return true;
     const auto Lu = Nombre<int>(Texte);
@@ -66,7 +74,7 @@ std::optional<TBilan> LitBilan(const TIniFile& Fichier, const std::string& Sec) 
         !LitCompte(Fichier, Sec, CleMeilleureVictoire, b.MeilleureVictoire) ||
         !LitCompte(Fichier, Sec, CleAvecRetours, b.AvecRetours))
         return std::nullopt;
-    if (const std::string Texte = Fichier.ReadString(Sec, CleSommeMarges, Absente); Texte != Absente) {
+    if (const std::string Texte = Lue(Fichier, Sec, CleSommeMarges); Texte != Absente) {
         const auto Somme = Nombre<long long>(Texte);
         if (!Somme)
             return std::nullopt;
@@ -88,11 +96,7 @@ bool EstVide(const TBilan& b) {
 }
 
 bool SectionPresente(const TIniFile& Fichier, const std::string& Sec) {
-    for (const char* Cle :
-         {CleGagnees, ClePerdues, CleNulles, CleSommeMarges, CleMeilleureVictoire, CleAvecRetours})
-        if (Fichier.ReadString(Sec, Cle, Absente) != Absente)
-            return true;
-    return false;
+    return std::ranges::any_of(Cles, [&](const char* Cle) { return Lue(Fichier, Sec, Cle) != Absente; });
 }
 
 } // namespace

@@ -136,6 +136,7 @@ TEST_F(Statistiques, ADamagedFileIsSetAsideAndTheTablesStartAfresh) {
         "[Blitz Amateur]\nNulles=0x10\n",
         "[Blitz Expert]\nGagnees=99999999999\nMeilleureVictoire=3\n",
         "[Blitz Expert]\nSommeMarges=1e3\n",
+        "[Blitz Expert]\nPerdues=1\nSommeMarges=+-4\n",
         "[Blitz Expert]\nMeilleureVictoire=12\n",
         "[Blitz Expert]\nGagnees=2\nSommeMarges=10\n",
         "[Blitz Expert]\nGagnees=2\nMeilleureVictoire=4\nSommeMarges=9\n",

@@ -75,6 +75,8 @@ expect(usr/games/${program} -rwxr-xr-x)
 set(share usr/share)
 expect(${share}/applications/${APP_ID}.desktop -rw-r--r--)
 expect(${share}/metainfo/${APP_ID}.metainfo.xml -rw-r--r--)
+# The type of the game files; dpkg's trigger of shared-mime-info rebuilds the database.
+expect(${share}/mime/packages/${APP_ID}.xml -rw-r--r--)
 expect(${share}/icons/hicolor/scalable/apps/${APP_ID}.svg -rw-r--r--)
 # Every drawn size of the icon, as packaging/icons holds them.
 file(GLOB sizes RELATIVE ${SOURCE_DIR}/packaging/icons ${SOURCE_DIR}/packaging/icons/*/${APP_ID}.png)

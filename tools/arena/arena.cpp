@@ -2,7 +2,7 @@
 // seats alternating, and prints the results from the first player's point of view.
 //
 //   arena [--mode blitz|master] [--games N] [--seed S] [--jobs J] [--sprt ELO0,ELO1[,ALPHA,BETA]]
-//         [--verbose] A B
+//         [--record DIR] [--verbose] A B
 //   arena --serve PLAYER
 //
 // Players: random (a uniformly random legal move), greedy (the most immediate points), the
@@ -21,6 +21,10 @@
 // than B) and H1 (A is ELO1 stronger), alpha and beta 0.05 unless given, or after N games
 // (--games, 100 by default). It prints its decision on a line of its own.
 //
+// --record DIR writes each game played into folder DIR (made if need be) as game-G.dorvane, G its
+// number from 0, in the game file format of GAME_FILE.md: both players the computer, blue on the
+// left and red on the right, the seed and the players' names in comment lines.
+//
 // --serve makes the arena an outside player: it speaks the protocol on its standard input and
 // output as built-in player PLAYER (serve.h), so that two builds can be matched:
 //   arena --mode blitz --games 100 cmd:"/other/build/arena --serve expert" expert
@@ -30,6 +34,7 @@
 #include "tools/arena/match.h"
 #include "tools/arena/outside_player.h"
 #include "tools/arena/players.h"
+#include "tools/arena/recorded_games.h"
 #include "tools/arena/results.h"
 #include "tools/arena/serve.h"
 #include "tools/arena/sprt.h"
@@ -41,6 +46,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -54,7 +60,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: arena [--mode blitz|master] [--games N] [--seed S] [--jobs J]\n"
-                         "             [--sprt ELO0,ELO1[,ALPHA,BETA]] [--verbose] A B\n"
+                         "             [--sprt ELO0,ELO1[,ALPHA,BETA]] [--record DIR] [--verbose] A B\n"
                          "       arena --serve PLAYER\n"
                          "       A, B, PLAYER: random greedy debutant amateur confirme expert reference\n"
                          "       A, B may also be cmd:COMMAND, a program speaking tools/arena/PROTOCOL.md\n");
@@ -98,6 +104,7 @@ int main(int argc, char** argv) {
     double delai = 5;
     std::optional<TSprt> sprt;
     std::optional<std::string_view> servi;
+    std::optional<std::filesystem::path> dossier;
     std::vector<std::string_view> noms;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -119,6 +126,8 @@ int main(int argc, char** argv) {
                 return Usage();
         } else if (arg == "--move-timeout" && valeur) {
             delai = std::strtod(argv[++i], nullptr);
+        } else if (arg == "--record" && valeur) {
+            dossier = argv[++i];
         } else if (arg == "--serve" && valeur) {
             servi = argv[++i];
         } else if (arg == "--verbose") {
@@ -134,6 +143,10 @@ int main(int argc, char** argv) {
     if (noms.size() != 2 || parties < 1 || taches < 1 || !(delai > 0))
         return Usage();
 
+    if (std::error_code erreur; dossier && !std::filesystem::create_directories(*dossier, erreur) && erreur) {
+        std::fprintf(stderr, "arena: %s: %s\n", dossier->c_str(), erreur.message().c_str());
+        return 1;
+    }
     // An outside program that ends makes writing to it fail, which is a forfeit, not a signal.
     if (std::signal(SIGPIPE, SIG_IGN) == SIG_ERR) {
         std::perror("arena: SIGPIPE");
@@ -180,6 +193,14 @@ int main(int argc, char** argv) {
             std::printf("game %ld (seed %llu): %s\n", g, seed, j.Erreur.c_str());
             termine();
             return 2;
+        }
+        if (std::string faute;
+            dossier &&
+            !EnregistrePartie(*dossier, {g, seed, mode, noms[j.AAGauche ? 0 : 1], noms[j.AAGauche ? 1 : 0]},
+                              j, faute)) {
+            std::fprintf(stderr, "arena: %s\n", faute.c_str());
+            termine();
+            return 1;
         }
         if (j.Forfait != TForfait::Aucun)
             std::fprintf(stderr, "arena: game %ld (seed %llu): %s: %s; the game is lost\n", g, seed,

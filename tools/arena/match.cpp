@@ -61,6 +61,7 @@ struct TTable {
 
     bool FinTour(const TPartie& p, const TTourJoue& tour) {
         const TCoupJoue coup = CoupDuTour(p, tour.Case.x, tour.Case.y, false);
+        R.Coups.push_back(coup);
         Joueurs[jGauche]->Joue(coup);
         Joueurs[jDroite]->Joue(coup);
         return true;

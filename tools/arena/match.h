@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The time a player took over his moves, in milliseconds.
 struct TTemps {
@@ -36,8 +37,9 @@ struct TPartieJouee {
     TTemps TempsA;
     TTemps TempsB;
     TForfait Forfait = TForfait::Aucun;
-    std::string Faute;  // why the game was forfeited
-    std::string Erreur; // a built-in player's illegal move or a broken rule: a fault of the program
+    std::string Faute;            // why the game was forfeited
+    std::string Erreur;           // a built-in player's illegal move or a broken rule: a fault of the program
+    std::vector<TCoupJoue> Coups; // the moves played, in order, for --record
 };
 
 // The game of seed `graine` between a and b, a on the left when `aAGauche`; the faces of the

@@ -142,7 +142,8 @@ bool TLecteur::LitLigne(std::string_view ligne) {
     if (premier != MotsEnTete[leDate] &&
         std::any_of(mots.begin(), mots.end(), [](std::string_view m) { return m.empty(); }))
         return Syntaxe(std::string(msg::Espaces));
-    if (Nombre(premier))
+    // A line that starts like a number is taken for a move, so that a bad number is told as such.
+    if (!premier.empty() && ((premier[0] >= '0' && premier[0] <= '9') || premier[0] == '-'))
         return LitCoup(mots);
     const std::optional<std::size_t> quoi = Rang(MotsEnTete, premier);
     if (!quoi)

@@ -343,6 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Ligne 6 : " + FormeCoup + " Le fichier semble coupé au milieu de cette ligne."},
         FichierFautif{"ExtraWord", B + "1 5 2 3 4\n", 5, "Ligne 5 : " + FormeCoup},
         FichierFautif{"NotANumber", B + "1 five 2 3\n", 5, "Ligne 5 : " + FormeCoup},
+        FichierFautif{"NegativeDie", B + "-1 5 2 3\n", 5, "Ligne 5 : " + FormeCoup},
         FichierFautif{"PassWithACell", B + "1 5 pass 3\n", 5, "Ligne 5 : " + FormeCoup},
         FichierFautif{"DoubleSpace", B + "1 5  2 3\n", 5,
                       "Ligne 5 : espace en trop ; les mots sont séparés par une seule espace."},

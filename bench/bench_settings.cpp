@@ -66,7 +66,9 @@ TPartieFichier PartieDeVingtCoups() {
     return f;
 }
 
+// Argument 0: to the disk, as at close; 1: to the system, as after every move.
 void BM_EcritPartieEnCours(benchmark::State& state) {
+    const auto Durabilite = state.range(0) == 0 ? drDisque : drSysteme;
     TDossierBanc Dossier;
     const TPartieFichier Partie = PartieDeVingtCoups();
     if (!Dossier.Pret() || Partie.Coups.size() != 20) {
@@ -75,7 +77,7 @@ void BM_EcritPartieEnCours(benchmark::State& state) {
     }
     std::string Erreur;
     for (auto _ : state)
-        if (!EcritPartieEnCours(Partie, &Erreur)) {
+        if (!EcritPartieEnCours(Partie, &Erreur, nullptr, Durabilite)) {
             state.SkipWithError(Erreur.c_str());
             break;
         }
@@ -111,7 +113,7 @@ void BM_EnregistreReglages(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(BM_EcritPartieEnCours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EcritPartieEnCours)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnregistreReglages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextePartie)->Unit(benchmark::kMicrosecond);
 

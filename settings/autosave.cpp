@@ -88,11 +88,12 @@ std::string CheminPartieEnCours() {
     return stRepDonnees + NomPartieEnCours;
 }
 
-bool EcritPartieEnCours(const TPartieFichier& partie, std::string* Erreur, const TControleEtape& Controle) {
+bool EcritPartieEnCours(const TPartieFichier& partie, std::string* Erreur, const TControleEtape& Controle,
+                        TDurabilite Durabilite) {
     const std::string Chemin = CheminPartieEnCours();
     std::string Raison;
     try {
-        if (RemplaceFichier(Chemin, EcritPartie(partie), &Raison, Controle))
+        if (RemplaceFichier(Chemin, EcritPartie(partie), &Raison, Controle, Durabilite))
             return true;
     } catch (const std::exception&) {
         Raison = RaisonInattendue;

@@ -15,7 +15,7 @@ std::string CheminPartieEnCours();
 
 // Writes the game, crash-safe. False with a French message naming the file on failure.
 bool EcritPartieEnCours(const TPartieFichier& partie, std::string* Erreur = nullptr,
-                        const TControleEtape& Controle = nullptr);
+                        const TControleEtape& Controle = nullptr, TDurabilite Durabilite = drDisque);
 
 // Removes the kept game: a new game that has not started, or a finished one, leaves none.
 void EffacePartieEnCours();

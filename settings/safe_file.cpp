@@ -77,7 +77,7 @@ void SynchroniseDossier([[maybe_unused]] const fs::path& Dossier) {
 
 // The steps after the first check; any error comes back through `Raison`.
 bool Remplace(const fs::path& Cible, std::string_view Texte, std::string& Raison,
-              const TControleEtape& Controle) {
+              const TControleEtape& Controle, TDurabilite Durabilite) {
     const auto Etape = [&](TEtapeEnregistrement Suivante) {
         if (!Controle || Controle(Suivante))
             return true;
@@ -101,9 +101,10 @@ bool Remplace(const fs::path& Cible, std::string_view Texte, std::string& Raison
         return false;
     }
 
-    const bool Ecrit =
-        Etape(eeEcriture) && std::fwrite(Texte.data(), 1, Texte.size(), Fichier) == Texte.size() &&
-        Etape(eeVidage) && std::fflush(Fichier) == 0 && Etape(eeSynchronisation) && VersDisque(Fichier) == 0;
+    const bool Ecrit = Etape(eeEcriture) &&
+                       std::fwrite(Texte.data(), 1, Texte.size(), Fichier) == Texte.size() &&
+                       Etape(eeVidage) && std::fflush(Fichier) == 0 &&
+                       (Durabilite == drSysteme || (Etape(eeSynchronisation) && VersDisque(Fichier) == 0));
     const int CodeEcriture = errno;
     // A close that fails releases the stream all the same.
     const bool FermetureAdmise = Etape(eeFermeture);
@@ -128,17 +129,18 @@ bool Remplace(const fs::path& Cible, std::string_view Texte, std::string& Raison
         Raison = RaisonEnFrancais(Code.value());
         return false;
     }
-    SynchroniseDossier(Cible.parent_path());
+    if (Durabilite == drDisque)
+        SynchroniseDossier(Cible.parent_path());
     return true;
 }
 
 } // namespace
 
 bool RemplaceFichier(const std::string& NomFichier, std::string_view Texte, std::string* Raison,
-                     const TControleEtape& Controle) {
+                     const TControleEtape& Controle, TDurabilite Durabilite) {
     std::string Cause;
     try {
-        if (Remplace(CibleReelle(NomFichier), Texte, Cause, Controle))
+        if (Remplace(CibleReelle(NomFichier), Texte, Cause, Controle, Durabilite))
             return true;
     } catch (const fs::filesystem_error& e) {
         Cause = RaisonEnFrancais(e.code().value());

@@ -24,11 +24,16 @@ enum TEtapeEnregistrement : std::uint8_t {
 // Lets a test stop or fail a save at any step; the program itself never gives one.
 using TControleEtape = std::function<bool(TEtapeEnregistrement)>;
 
+// How far a replacement goes before it returns. To the disk: the new file survives a power cut.
+// To the system: it survives the program being stopped or killed, since the rename is atomic, at
+// a small fraction of the cost (no wait for the disk), for a file rewritten after every move.
+enum TDurabilite : std::uint8_t { drDisque, drSysteme };
+
 // Replaces the file `NomFichier` (a link is followed: its target is replaced) with `Texte`. On
 // failure the old file is left as it was, false is returned and `Raison` (when given) receives
 // the French cause, for the caller's own message. Throws nothing.
 bool RemplaceFichier(const std::string& NomFichier, std::string_view Texte, std::string* Raison = nullptr,
-                     const TControleEtape& Controle = nullptr);
+                     const TControleEtape& Controle = nullptr, TDurabilite Durabilite = drDisque);
 
 // Removes the new files that replacements of NomFichier stopped before their rename left beside
 // it: regular files named as the file followed by ".tmp" and a number, nothing else. Throws

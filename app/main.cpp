@@ -37,6 +37,11 @@ int main(int argc, char* argv[]) {
         EnregistrePolices();
         TFormMain FormMain;
         FormMain.show();
+        // A game file given on the command line, as a file manager opens one, replaces the game
+        // the last run left.
+        const QStringList arguments = QApplication::arguments();
+        if (arguments.size() > 1)
+            FormMain.OuvrePartie(arguments.at(1));
         code = QApplication::exec();
         Partie.reset();
         LibereRepertoire();

@@ -8,9 +8,11 @@
 #pragma once
 
 #include "game/base.h"
+#include "game/game_file.h"
 #include "game/record.h"
 #include "settings/colours.h"
 #include "settings/options.h"
+#include "settings/safe_file.h"
 #include "ui/paint_box.h"
 
 #include <QMainWindow>
@@ -108,6 +110,22 @@ public:
     const std::vector<TCoupJoue>& Historique() const { return historique_; }
     std::size_t NbCoupsJoues() const { return coupsJoues_; }
 
+    // Games on disk (main_f_files.cpp). A game file opened or saved, false after the message
+    // that says why not; the game on screen is left as it was when a file cannot be opened.
+    bool OuvrePartie(const QString& chemin);
+    bool EnregistrePartie(const QString& chemin);
+    void MenuItemOuvrirClick();
+    void MenuItemEnregistrerClick();
+    void MenuItemStatistiquesClick();
+    // The game on screen as a file holds it: players, level, moves in effect and the moment.
+    TPartieFichier PartieActuelle() const;
+    // A game started and not yet over; the verdict ends it.
+    bool PartieEnCours() const;
+    bool PartieFinie() const;
+    // The game in progress written at once; a game over is removed. After every step it goes to
+    // the system, which keeps it if the program is killed; at close to the disk as well.
+    void SauvePartieEnCours(TDurabilite durabilite = drDisque);
+
     // The hint (main_f_hint.cpp): asked, shown, and greyed when no person is to act.
     void MenuItemIndiceClick();
     bool IndiceDisponible() const;
@@ -161,6 +179,9 @@ public:
     QAction* MenuItemAffichageScoresCaptures = nullptr;
     QAction* MenuItemAffichageDernierDe = nullptr;
     QAction* MenuItemIndice = nullptr;
+    QAction* MenuItemOuvrir = nullptr;
+    QAction* MenuItemEnregistrer = nullptr;
+    QAction* MenuItemStatistiques = nullptr;
     QAction* MenuItemAnnuler = nullptr;
     QAction* MenuItemRetablir = nullptr;
     QAction* MenuItemAide = nullptr;
@@ -226,10 +247,29 @@ private:
     // A press, a key or a command: the hint shown or searched goes.
     void OteIndice();
 
+    // The game in progress is written once the steps of the event are done.
+    void DemandeSauvegarde();
+    // Shows a game read from a file or kept by the last run; `compteLeResultat` when its end
+    // counts in the results against the computer.
+    void ChargePartie(const TPartieFichier& partie, bool compteLeResultat);
+    // At start-up: the game the last run left, and a message when it could not be read.
+    void ReprendPartieEnCours();
+    // A finished game against the computer goes into the results, once.
+    void CompteLaPartie();
+    QString DossierParties() const;
+
     std::vector<TCoupJoue> historique_;
     std::size_t coupsJoues_ = 0;
     std::vector<TPosition> retablir_; // the positions before each undo, the last on top
     bool rejeu_ = false;              // moves played again are not recorded anew
+    bool coupsRepris_ = false;        // a move of this game was taken back
+    bool resultatCompte_ = false;     // its result is counted, or must not be
+    QString debutPartie_;             // when the game began, as the file writes it
+    bool repriseFaite_ = false;       // the game the last run left was looked for
+    bool sauvegardeDemandee_ = false;
+    bool sauvegardeSignalee_ = false; // a failed write of the game in progress was told
+    std::string derniereSauvegarde_;  // the text last written, so an unchanged game is not
+    QString dossierParties_;          // where the last game file was saved or opened
 };
 
 // The player digit of a composed name ("PaintBox1DC" -> jGauche), jIndefini for none.

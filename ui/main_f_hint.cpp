@@ -43,6 +43,9 @@ void TFormMain::MetAJourCommandes() {
     MenuItemIndice->setEnabled(IndiceDisponible());
     MenuItemAnnuler->setEnabled(PeutAnnuler());
     MenuItemRetablir->setEnabled(PeutRetablir());
+    MenuItemEnregistrer->setEnabled(Partie && Partie->PhCrt != phIndefinie);
+    // Every step of a turn comes here: the game in progress is kept after each.
+    DemandeSauvegarde();
 }
 
 TNumDe TFormMain::DeIndique() const {

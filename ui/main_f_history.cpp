@@ -67,6 +67,7 @@ void TFormMain::MenuItemAnnulerClick() {
     cible.Moment = Partie->FMode == mjBlitz ? mDeArrete : mDeLance;
     cible.Face = historique_[k].Face;
     retablir_.push_back(PositionActuelle());
+    coupsRepris_ = true;
     Rejoue(cible);
 }
 

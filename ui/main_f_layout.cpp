@@ -193,6 +193,11 @@ void TFormMain::CreeMenus() {
     QMenu* partie = menu("MenuItemPartie", "&Partie");
     MenuItemPartieNouvelle = item(partie, "MenuItemPartieNouvelle", "&Nouvelle", QKeySequence("Ctrl+N"));
     connect(MenuItemPartieNouvelle, &QAction::triggered, this, &TFormMain::MenuItemPartieNouvelleClick);
+    MenuItemOuvrir = item(partie, "MenuItemOuvrir", "&Ouvrir une partie...", QKeySequence("Ctrl+O"));
+    connect(MenuItemOuvrir, &QAction::triggered, this, &TFormMain::MenuItemOuvrirClick);
+    MenuItemEnregistrer =
+        item(partie, "MenuItemEnregistrer", "&Enregistrer la partie...", QKeySequence("Ctrl+S"));
+    connect(MenuItemEnregistrer, &QAction::triggered, this, &TFormMain::MenuItemEnregistrerClick);
     partie->addSeparator()->setObjectName("MenuItemSeparatorPartie1");
     MenuItemAnnuler = item(partie, "MenuItemAnnuler", "&Annuler le coup", QKeySequence("Ctrl+Z"));
     connect(MenuItemAnnuler, &QAction::triggered, this, &TFormMain::MenuItemAnnulerClick);
@@ -201,6 +206,9 @@ void TFormMain::CreeMenus() {
     partie->addSeparator()->setObjectName("MenuItemSeparatorPartie2");
     MenuItemIndice = item(partie, "MenuItemIndice", "&Indice", QKeySequence("H"));
     connect(MenuItemIndice, &QAction::triggered, this, &TFormMain::MenuItemIndiceClick);
+    partie->addSeparator()->setObjectName("MenuItemSeparatorPartie3");
+    MenuItemStatistiques = item(partie, "MenuItemStatistiques", "&Statistiques...", QKeySequence());
+    connect(MenuItemStatistiques, &QAction::triggered, this, &TFormMain::MenuItemStatistiquesClick);
 
     QMenu* options = menu("MenuItemOptions", "&Options");
     MenuItemJoueurs = item(options, "MenuItemJoueurs", "&Joueurs...", QKeySequence("Ctrl+J"));
@@ -233,6 +241,7 @@ void TFormMain::CreeMenus() {
         connect(a, &QAction::triggered, this, [this, i] {
             NiveauAutomate = i;
             AfficheInvitation();
+            DemandeSauvegarde();
         });
         MenuItemNiveau[i] = a;
     }

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QMessageBox>
 #include <QScreen>
 #include <stdexcept>
@@ -34,6 +35,11 @@ void TFormMain::FormShow() {
     if (const QScreen* ecran = screen())
         move(ecran->availableGeometry().center() - frameGeometry().center() + pos());
     TimerDe->stop();
+    // The game the last run left comes back once the window is up, its die rolling again.
+    if (!repriseFaite_) {
+        repriseFaite_ = true;
+        ReprendPartieEnCours();
+    }
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
@@ -42,6 +48,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 }
 
 void TFormMain::FormClose() {
+    SauvePartieEnCours();
     AbandonneTour();
     EcritOptions();
 }
@@ -66,6 +73,9 @@ void TFormMain::MenuItemPartieNouvelleClick() {
     historique_.clear();
     coupsJoues_ = 0;
     retablir_.clear();
+    coupsRepris_ = false;
+    resultatCompte_ = false;
+    debutPartie_ = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm");
     CurseurVisible = false;
     Partie->Nouvelle(MenuItemModeMaster->isChecked() ? mjMaster : mjBlitz);
     AffichePartie();

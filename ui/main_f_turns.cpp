@@ -116,6 +116,7 @@ void TFormMain::FinDePartie() {
         AfficheMessage(jDroite, Texte(TexteEgalite), ebIndefini);
         AfficheMessage(jGauche, Texte(TexteEgalite), ebIndefini);
     }
+    CompteLaPartie();
 }
 
 void TFormMain::TimerDeTimer() {

@@ -18,6 +18,29 @@ struct Vue {
     bool operator==(const Vue&) const = default;
 };
 
+// A failure shows the two moments as a person would compare them.
+inline void PrintTo(const Vue& v, std::ostream* os) {
+    const Instantane& j = v.Jeu;
+    *os << "turn " << int(j.TrCrt) << " player " << int(j.JrCrt) << " die " << int(j.DeCrt) << " phase "
+        << int(j.PhCrt) << " mode " << int(j.FMode) << " button " << int(j.Bouton) << " rolling " << j.Roule
+        << "\n  board:";
+    for (int y = 0; y < TailleGrille; ++y)
+        for (int x = 0; x < TailleGrille; ++x)
+            *os << (x == 0 ? " /" : " ") << int(j.Gr[x][y]) << (j.Jouable[x][y] ? "*" : "");
+    for (int n = ndG01; n <= NbDes; ++n) {
+        const auto& [etat, face, x, y, vq, tour] = j.Des[n];
+        *os << (n % 6 == 1 ? "\n  dice:" : "") << " " << n << ":" << int(etat) << "/" << int(face) << "@" << x
+            << "," << y << "v" << int(vq) << "t" << int(tour);
+    }
+    *os << "\n  messages: \"" << j.stMsg[1].toStdString() << "\" \"" << j.stMsg[2].toStdString()
+        << "\"\n  captions:";
+    for (const QString& l : v.Legendes)
+        *os << " \"" << l.toStdString() << "\"";
+    *os << "\n  stars:";
+    for (bool e : v.Etoiles)
+        *os << " " << e;
+}
+
 class SeulTest : public FenetreTest {
 public:
     void SetUp() override {

@@ -1,0 +1,253 @@
+// Games on disk as the window keeps them: a game saved and opened again shows every moment as it
+// was played, game and screen; the game in progress comes back at the next start at any moment of
+// a turn, the computer's search resumed; bad files change nothing; finished games against the
+// computer are counted.
+#include "tests/alone/alone_fixture.h"
+
+#include "settings/autosave.h"
+#include "settings/statistics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <map>
+#include <random>
+#include <set>
+
+namespace {
+
+// While it lives, answers every message box as soon as it shows, and keeps their texts.
+class Repondeur {
+public:
+    Repondeur() {
+        minuteur_.setInterval(5);
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Textes << box->text();
+                box->accept();
+            }
+        });
+        minuteur_.start();
+    }
+    QString Texte() const { return Textes.join("\n"); }
+    QStringList Textes;
+
+private:
+    QTimer minuteur_;
+};
+
+class GameFilesTest : public SeulTest {
+public:
+    QString Chemin(const QString& nom) const { return QDir(Dossier.path()).filePath(nom); }
+    void Ecrit(const QString& chemin, const QByteArray& octets) const {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+
+    // The program stops and starts again on the same data folder, as a new run would. No event
+    // is handled yet, so the computer has not taken its next step.
+    void Redemarre() {
+        Fenetre->close();
+        Fenetre.reset();
+        Partie = std::make_unique<TPartie>(mjBlitz);
+        CouleurJoueur = {cNoir, cBleu, cRouge};
+        Fenetre = std::make_unique<TFormMain>();
+        Fenetre->Automate->Delais = {0, 0, 0};
+        Fenetre->show();
+    }
+
+    // One step of a random game, as a person or the computer takes it.
+    void UnPas(std::mt19937_64& alea) {
+        if (A().JoueLeTour()) {
+            A().ExecuteEnAttente();
+        } else if (Bouton() == ebOK) {
+            Ok();
+        } else if (Bouton() == ebStop) {
+            Roule(1 + static_cast<int>(alea() % 4));
+            Stop();
+        } else if (Partie->PhCrt == phLanceDes) {
+            ChoisitPlace(Partie->JrCrt, 1 + static_cast<int>(alea() % NbEnAttente(Partie->JrCrt)));
+        } else if (const auto marquees = CasesMarquees(); !marquees.empty()) {
+            ChoisitCase(marquees[alea() % marquees.size()]);
+        }
+    }
+};
+
+class RoundTripTest : public GameFilesTest, public testing::WithParamInterface<TModeJeu> {};
+
+// Every moment of a random game, saved then opened in place of the game played to its end, shows
+// what it showed when it was played, and the screen holds it.
+TEST_P(RoundTripTest, EveryMomentOpensAsItWasPlayed) {
+    Fenetre->NiveauAutomate = 0;
+    Partie->Jr[jDroite]->Automate = true;
+    Nouvelle(GetParam());
+    std::mt19937_64 alea(77 + GetParam());
+    std::vector<std::pair<QString, Vue>> moments;
+    for (int pas = 0; pas < 400 && !Finie(); ++pas) {
+        UnPas(alea);
+        // The moments a file keeps: a result on view, and the verdict, which the last result
+        // opens on since it decides nothing more.
+        if ((Bouton() == ebOK && Partie->TrCrt < NbTours) || Finie()) {
+            const QString chemin = Chemin(QString("moment%1.dorvane").arg(moments.size()));
+            ASSERT_TRUE(Fenetre->EnregistrePartie(chemin));
+            moments.emplace_back(chemin, Capture());
+        }
+    }
+    ASSERT_TRUE(Finie());
+    ASSERT_GT(moments.size(), 30u);
+    for (const auto& [chemin, vue] : moments) {
+        ASSERT_TRUE(Fenetre->OuvrePartie(chemin)) << chemin.toStdString();
+        EXPECT_EQ(Capture(), vue) << chemin.toStdString();
+        ASSERT_EQ(EcartEcran(*Fenetre), "") << chemin.toStdString();
+    }
+    // A game opened goes on from where it was: undo steps back through it, and a move continues
+    // it.
+    ASSERT_TRUE(Fenetre->OuvrePartie(moments[10].first));
+    Declenche("MenuItemAnnuler");
+    EXPECT_LT(Fenetre->NbCoupsJoues(), Fenetre->Historique().size());
+    for (int pas = 0; pas < 400 && !Finie(); ++pas)
+        UnPas(alea);
+    EXPECT_TRUE(Finie());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RoundTripTest, testing::Values(mjBlitz, mjMaster));
+
+// The game in progress comes back at the next start at each moment of a turn: the roll, the die
+// stopped or picked, the result on view, and the computer to move, whose search resumes.
+TEST_P(RoundTripTest, TheGameInProgressComesBackAtEveryMoment) {
+    Fenetre->NiveauAutomate = 0;
+    Partie->Jr[jDroite]->Automate = true;
+    Nouvelle(GetParam());
+    std::mt19937_64 alea(5 + GetParam());
+    std::set<std::string> vus;
+    for (int pas = 0; pas < 60; ++pas) {
+        UnPas(alea);
+        const bool ordinateur = A().JoueLeTour();
+        const std::string moment =
+            std::to_string(Partie->PhCrt) + "/" + std::to_string(Bouton()) + "/" + std::to_string(ordinateur);
+        if (vus.count(moment) || Finie())
+            continue;
+        vus.insert(moment);
+        SCOPED_TRACE(moment);
+        const Vue avant = Capture();
+        const auto historique = Fenetre->Historique();
+        Redemarre();
+        EXPECT_EQ(Capture(), avant);
+        EXPECT_EQ(Fenetre->NbCoupsJoues(), historique.size());
+        if (ordinateur) {
+            EXPECT_TRUE(A().Occupe()) << "the computer takes up its turn";
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenetre.get()));
+        EXPECT_EQ(EcartEcran(*Fenetre), "");
+    }
+    EXPECT_GE(vus.size(), 5u);
+}
+
+// A file that cannot be opened is named with its fault, and the game on screen stays as it was.
+TEST_F(GameFilesTest, ABadFileChangesNothing) {
+    Nouvelle(mjBlitz);
+    JoueTour();
+    JoueTour(false);
+    const Vue avant = Capture();
+    const struct {
+        const char* Nom;
+        QByteArray Octets;
+        const char* Attendu;
+    } cas[] = {
+        {"vide.dorvane", "", "vide"},
+        {"version.dorvane", "dorvane-game 9\nmode blitz\n", "Ligne 1"},
+        {"coup.dorvane", "dorvane-game 1\nmode blitz\nleft blue person\nright red person\n1 4 9 9\n",
+         "Ligne 5"},
+        {"absent.dorvane", QByteArray(), "lu"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const QString chemin = Chemin(c.Nom);
+        if (QString(c.Nom) != "absent.dorvane")
+            Ecrit(chemin, c.Octets);
+        const Repondeur message;
+        EXPECT_FALSE(Fenetre->OuvrePartie(chemin));
+        EXPECT_TRUE(message.Texte().contains(chemin)) << message.Texte().toStdString();
+        EXPECT_TRUE(message.Texte().contains(c.Attendu)) << message.Texte().toStdString();
+        EXPECT_EQ(Capture(), avant);
+        EXPECT_EQ(EcartEcran(*Fenetre), "");
+    }
+}
+
+// An unreadable game in progress is set aside, never deleted; the window starts fresh and says so
+// once.
+TEST_F(GameFilesTest, AnUnreadableGameInProgressIsSetAsideAndToldOnce) {
+    Fenetre->close();
+    Ecrit(QString::fromStdString(CheminPartieEnCours()), "dorvane-game 1\nmode blitz\n1 2 3\n");
+    {
+        const Repondeur message;
+        Redemarre();
+        QTest::qWait(100);
+        EXPECT_EQ(Partie->PhCrt, phIndefinie);
+        EXPECT_EQ(message.Textes.size(), 1) << message.Texte().toStdString();
+    }
+    QStringList restes = QDir(Dossier.path()).entryList({"PartieEnCours*"}, QDir::Files);
+    EXPECT_EQ(restes.size(), 1) << restes.join(", ").toStdString();
+    EXPECT_NE(restes.value(0), QString(NomPartieEnCours));
+    const Repondeur encore;
+    Redemarre();
+    QTest::qWait(100);
+    EXPECT_TRUE(encore.Textes.isEmpty()) << "told once";
+}
+
+// A finished game leaves nothing to take up; a new game not yet played neither.
+TEST_F(GameFilesTest, AFinishedGameIsNotTakenUp) {
+    Nouvelle(mjMaster);
+    for (int tour = 0; tour <= NbTours && !Finie(); ++tour)
+        JoueTour();
+    ASSERT_TRUE(Finie());
+    Redemarre();
+    EXPECT_EQ(Partie->PhCrt, phIndefinie);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(CheminPartieEnCours())));
+}
+
+// Games against the computer are counted once each, from the person's side; a game in which a
+// move was taken back counts apart; a game between two people is not counted.
+TEST_F(GameFilesTest, FinishedGamesAgainstTheComputerAreCounted) {
+    Fenetre->MenuItemNiveau[0]->trigger();
+    Partie->Jr[jDroite]->Automate = true;
+    std::mt19937_64 alea(3);
+    const auto joue = [&] {
+        for (int pas = 0; pas < 400 && !Finie(); ++pas)
+            UnPas(alea);
+        ASSERT_TRUE(Finie());
+    };
+    Nouvelle(mjBlitz);
+    joue();
+    const int marge = Partie->Score(jGauche) - Partie->Score(jDroite);
+    // The verdict taken back and shown again is the same game.
+    Declenche("MenuItemAnnuler");
+    Declenche("MenuItemRetablir");
+    TBilan b = LitStatistiques()[mjBlitz][0];
+    EXPECT_EQ(b.Jouees(), 1);
+    EXPECT_EQ(b.Gagnees, marge > 0);
+    EXPECT_EQ(b.Perdues, marge < 0);
+    EXPECT_EQ(b.SommeMarges, marge);
+    EXPECT_EQ(b.AvecRetours, 0);
+
+    Nouvelle(mjBlitz);
+    for (int pas = 0; pas < 20; ++pas)
+        UnPas(alea);
+    Declenche("MenuItemAnnuler");
+    joue();
+    b = LitStatistiques()[mjBlitz][0];
+    EXPECT_EQ(b.Jouees(), 1);
+    EXPECT_EQ(b.AvecRetours, 1);
+
+    Partie->Jr[jDroite]->Automate = false;
+    Nouvelle(mjMaster);
+    joue();
+    TResultats attendues{};
+    attendues[mjBlitz][0] = b;
+    EXPECT_EQ(LitStatistiques(), attendues);
+}
+
+} // namespace

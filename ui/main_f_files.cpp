@@ -1,0 +1,250 @@
+// Games kept on disk: the game in progress written after every step and taken up at the next
+// start, game files saved and opened, and the results of finished games against the computer.
+// The record of moves is the game: a game read from a file is played again through the same
+// steps as an undo, so it shows exactly what it showed when it was played.
+#include "ui/main_f.h"
+
+#include "settings/autosave.h"
+#include "settings/safe_file.h"
+#include "settings/statistics.h"
+#include "ui/automaton_player.h"
+#include "ui/hint.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+constexpr const char* FiltreParties = "Parties de Dorvane (*.dorvane);;Tous les fichiers (*)";
+constexpr const char* TitreEnregistrer = "Enregistrer la partie";
+constexpr const char* TitreOuvrir = "Ouvrir une partie";
+
+QString Texte(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+bool TFormMain::PartieEnCours() const {
+    return Partie && Partie->PhCrt != phIndefinie && !PartieFinie();
+}
+
+bool TFormMain::PartieFinie() const {
+    return Partie && Partie->PhCrt == phResultatPose && Partie->TrCrt == NbTours && EtatBouton() != ebOK;
+}
+
+TPartieFichier TFormMain::PartieActuelle() const {
+    TPartieFichier f;
+    if (!Partie)
+        return f;
+    f.Mode = Partie->FMode;
+    for (TIdJoueur j : {jGauche, jDroite})
+        f.Joueurs[j] = {static_cast<std::uint8_t>(CouleurJoueur[j]), Partie->Jr[j]->Automate};
+    f.Niveau = NiveauAutomate;
+    f.Date = debutPartie_.toStdString();
+    f.CoupsRepris = coupsRepris_;
+    f.Coups.assign(historique_.begin(), historique_.begin() + static_cast<std::ptrdiff_t>(coupsJoues_));
+    // Each move counts as its side's type says now, as the file will read it back.
+    for (TCoupJoue& c : f.Coups)
+        c.Personne = !f.Joueurs[Partie->Des[c.De]->Jr].Automate;
+    const TPosition position = PositionActuelle();
+    switch (position.Moment) {
+    case mDeLance:
+        f.Moment = mfDeLance;
+        break;
+    case mDeArrete:
+        f.Moment = mfDeArrete;
+        f.FaceArretee = position.Face;
+        break;
+    case mDePris:
+        f.Moment = mfDePris;
+        f.DePris = position.De;
+        break;
+    default:
+        f.Moment = mfResultat;
+        break;
+    }
+    return f;
+}
+
+// Several steps make one event; the game is written once, after them, and only when it changed.
+void TFormMain::DemandeSauvegarde() {
+    if (sauvegardeDemandee_)
+        return;
+    sauvegardeDemandee_ = true;
+    QTimer::singleShot(0, this, [this] { SauvePartieEnCours(drSysteme); });
+}
+
+void TFormMain::SauvePartieEnCours(TDurabilite durabilite) {
+    sauvegardeDemandee_ = false;
+    if (rejeu_)
+        return;
+    if (!PartieEnCours()) {
+        if (!derniereSauvegarde_.empty())
+            EffacePartieEnCours();
+        derniereSauvegarde_.clear();
+        return;
+    }
+    const TPartieFichier f = PartieActuelle();
+    std::string texte = EcritPartie(f);
+    if (texte == derniereSauvegarde_ && durabilite == drSysteme)
+        return;
+    std::string erreur;
+    // A failure is told once; the game goes on and the next step tries again.
+    if (EcritPartieEnCours(f, &erreur, nullptr, durabilite)) {
+        derniereSauvegarde_ = std::move(texte);
+        sauvegardeSignalee_ = false;
+    } else if (!sauvegardeSignalee_) {
+        sauvegardeSignalee_ = true;
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(erreur));
+    }
+}
+
+// The game of a file, or the one kept by the last run, shown where it was left: the moves are
+// played again on a new game, the turn on view through the window's own steps.
+void TFormMain::ChargePartie(const TPartieFichier& partie, bool compteLeResultat) {
+    OteIndice();
+    AbandonneTour();
+    CurseurVisible = false;
+    for (TIdJoueur j : {jGauche, jDroite}) {
+        const int c = partie.Joueurs[j].Couleur;
+        CouleurJoueur[j] = EstCouleurDeJoueur(c) ? static_cast<TCouleur>(c) : CouleurDefaut[j];
+        Partie->Jr[j]->Automate = partie.Joueurs[j].Automate;
+    }
+    if (partie.Niveau >= 0 && partie.Niveau < NbNiveauxAutomate) {
+        NiveauAutomate = partie.Niveau;
+        MenuItemNiveau[NiveauAutomate]->setChecked(true);
+    }
+    ColoreTexteJoueurs();
+    historique_ = partie.Coups;
+    coupsJoues_ = 0;
+    retablir_.clear();
+    coupsRepris_ = partie.CoupsRepris;
+    resultatCompte_ = !compteLeResultat;
+    debutPartie_ = QString::fromStdString(partie.Date);
+    Partie->Nouvelle(partie.Mode);
+
+    TPosition cible;
+    cible.Coups = partie.Coups.size();
+    switch (partie.Moment) {
+    case mfDeLance:
+        cible.Moment = mDeLance;
+        break;
+    case mfDeArrete:
+        cible.Moment = mDeArrete;
+        cible.Face = partie.FaceArretee;
+        break;
+    case mfDePris:
+        cible.Moment = mDePris;
+        cible.De = partie.DePris;
+        break;
+    default:
+        cible.Moment = cible.Coups == 0 ? mDeLance : cible.Coups == NbTours ? mVerdict : mResultat;
+        break;
+    }
+    Rejoue(cible);
+    DemandeSauvegarde();
+}
+
+void TFormMain::ReprendPartieEnCours() {
+    TReprise reprise = LitPartieEnCours();
+    if (reprise.Partie && Partie)
+        ChargePartie(*reprise.Partie, true);
+    // Told once the window is on the screen, so the player sees what it is about.
+    if (!reprise.Message.empty())
+        QTimer::singleShot(0, this, [this, message = QString::fromStdString(reprise.Message)] {
+            QMessageBox::warning(this, windowTitle(), message);
+        });
+}
+
+bool TFormMain::OuvrePartie(const QString& chemin) {
+    QFile fichier(chemin);
+    QString erreur;
+    std::string texte;
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        erreur = Texte("le fichier ne peut pas être lu (") + fichier.errorString() + ").";
+    } else {
+        // One byte past the limit is enough for the reader to refuse a file too large.
+        const QByteArray octets = fichier.read(static_cast<qint64>(TailleMaxFichierPartie) + 1);
+        texte.assign(octets.constData(), static_cast<std::size_t>(octets.size()));
+        const TLecturePartie lecture = LitPartie(texte);
+        if (lecture.Partie) {
+            // A game opened may not have been played here: its result is not counted.
+            ChargePartie(*lecture.Partie, false);
+            return true;
+        }
+        erreur = QString::fromStdString(lecture.Erreur);
+    }
+    QMessageBox::warning(this, Texte(TitreOuvrir),
+                         Texte("La partie « %1 » n'a pas pu être ouverte :\n%2").arg(chemin, erreur));
+    return false;
+}
+
+bool TFormMain::EnregistrePartie(const QString& chemin) {
+    std::string raison;
+    if (RemplaceFichier(chemin.toStdString(), EcritPartie(PartieActuelle()), &raison))
+        return true;
+    QMessageBox::warning(this, Texte(TitreEnregistrer),
+                         Texte("La partie n'a pas pu être enregistrée dans le fichier « %1 » : %2.")
+                             .arg(chemin, QString::fromStdString(raison)));
+    return false;
+}
+
+QString TFormMain::DossierParties() const {
+    if (!dossierParties_.isEmpty())
+        return dossierParties_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+void TFormMain::MenuItemEnregistrerClick() {
+    if (!Partie || Partie->PhCrt == phIndefinie)
+        return;
+    const QString nom = QDateTime::currentDateTime().toString("'Dorvane' yyyy-MM-dd HH'h'mm'.dorvane'");
+    QString chemin = QFileDialog::getSaveFileName(this, Texte(TitreEnregistrer), DossierParties() + "/" + nom,
+                                                  Texte(FiltreParties));
+    if (chemin.isEmpty())
+        return;
+    if (!chemin.contains('.', Qt::CaseSensitive) || QFileInfo(chemin).suffix().isEmpty())
+        chemin += ".dorvane";
+    dossierParties_ = QFileInfo(chemin).absolutePath();
+    EnregistrePartie(chemin);
+}
+
+void TFormMain::MenuItemOuvrirClick() {
+    Automate->Annule();
+    const QString chemin =
+        QFileDialog::getOpenFileName(this, Texte(TitreOuvrir), DossierParties(), Texte(FiltreParties));
+    if (!chemin.isEmpty()) {
+        dossierParties_ = QFileInfo(chemin).absolutePath();
+        if (OuvrePartie(chemin))
+            return;
+    }
+    Automate->Reprend();
+}
+
+// A game against the computer, finished as played: counted once, in the mode and at the level
+// of its end. Moves taken back count apart: such a result says less about the level.
+void TFormMain::CompteLaPartie() {
+    if (rejeu_ || resultatCompte_ || !Partie)
+        return;
+    const bool gauche = Partie->Jr[jGauche]->Automate;
+    if (gauche == Partie->Jr[jDroite]->Automate)
+        return;
+    resultatCompte_ = true;
+    const TIdJoueur personne = gauche ? jDroite : jGauche;
+    std::string message;
+    TResultats s = LitStatistiques(&message);
+    if (!message.empty())
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(message));
+    CompteResultat(s, Partie->FMode, NiveauAutomate, Partie->Score(personne),
+                   Partie->Score(Adversaire[personne]), coupsRepris_);
+    std::string erreur;
+    if (!EcritStatistiques(s, &erreur))
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(erreur));
+}

@@ -1,0 +1,134 @@
+#include "ui/statistics_dialog.h"
+
+#include "ui/automaton_player.h"
+#include "ui/drawing.h"
+#include "ui/fonts.h"
+#include "ui/main_f.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PoliceTitrePx = 19;
+constexpr int PoliceTablePx = 14;
+constexpr int Espacement = 12;
+
+constexpr std::array<const char*, 6> Colonnes{
+    "Gagnées", "Perdues", "Nulles", "Marge moyenne", "Meilleure victoire", "Avec coups repris"};
+constexpr std::array<const char*, 2> Modes{"Mode Blitz", "Mode Master"};
+
+QLabel* Etiquette(const QString& texte, int px, QColor couleur, Qt::Alignment alignement) {
+    auto* label = new QLabel(texte);
+    label->setFont(PoliceFenetre(px));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, couleur);
+    label->setPalette(palette);
+    label->setAlignment(alignement);
+    return label;
+}
+
+} // namespace
+
+QStringList LigneDeBilan(const TBilan& b) {
+    const auto signe = [](double v) { return (v > 0 ? "+" : "") + QString::number(v, 'f', 1); };
+    return {QString::number(b.Gagnees),
+            QString::number(b.Perdues),
+            QString::number(b.Nulles),
+            b.Jouees() == 0 ? QString::fromUtf8("–") : signe(b.MargeMoyenne()),
+            b.MeilleureVictoire > 0 ? QString("+%1").arg(b.MeilleureVictoire) : QString::fromUtf8("–"),
+            QString::number(b.AvecRetours)};
+}
+
+TFormStatistiques::TFormStatistiques(QWidget* parent, const TResultats& statistiques)
+    : QDialog(parent), statistiques_(statistiques) {
+    setObjectName("FormStatistiques");
+    setWindowTitle(QString::fromUtf8("Statistiques contre l'ordinateur"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+
+    auto* colonne = new QVBoxLayout(this);
+    colonne->setSpacing(Espacement);
+    for (int m = mjBlitz; m <= mjMaster; ++m) {
+        colonne->addWidget(Etiquette(QString::fromUtf8(Modes[m]), PoliceTitrePx, Qt::white, Qt::AlignLeft));
+        auto* grille = new QGridLayout;
+        grille->setHorizontalSpacing(Espacement);
+        for (int c = 0; c < static_cast<int>(Colonnes.size()); ++c)
+            grille->addWidget(Etiquette(QString::fromUtf8(Colonnes[c]), PoliceTablePx,
+                                        Couleur(cGris).lighter(250), Qt::AlignRight),
+                              0, c + 1);
+        for (int n = 0; n < NbNiveauxAutomate; ++n) {
+            grille->addWidget(
+                Etiquette(QString::fromUtf8(NomNiveau[n]), PoliceTablePx, Qt::white, Qt::AlignLeft), n + 1,
+                0);
+            for (int c = 0; c < static_cast<int>(Colonnes.size()); ++c) {
+                QLabel* cellule = Etiquette(QString(), PoliceTablePx, Qt::white, Qt::AlignRight);
+                cellule->setObjectName(QString("Case%1%2%3").arg(m).arg(n).arg(c));
+                grille->addWidget(cellule, n + 1, c + 1);
+                cases_[m][n][c] = cellule;
+            }
+        }
+        colonne->addLayout(grille);
+    }
+    colonne->addWidget(
+        Etiquette(QString::fromUtf8("Les parties où des coups ont été repris sont comptées à part."),
+                  PoliceTablePx, Couleur(cGris).lighter(250), Qt::AlignLeft));
+
+    auto* boutons = new QDialogButtonBox(this);
+    QPushButton* efface = boutons->addButton(QString::fromUtf8("&Effacer"), QDialogButtonBox::ResetRole);
+    efface->setObjectName("ButtonEffacer");
+    QPushButton* ferme = boutons->addButton(QString::fromUtf8("&Fermer"), QDialogButtonBox::AcceptRole);
+    ferme->setObjectName("ButtonFermer");
+    ferme->setDefault(true);
+    connect(efface, &QPushButton::clicked, this, [this] {
+        if (QMessageBox::question(
+                this, windowTitle(),
+                QString::fromUtf8("Effacer toutes les statistiques ? Elles repartiront de zéro.")) ==
+            QMessageBox::Yes)
+            Efface();
+    });
+    connect(ferme, &QPushButton::clicked, this, &QDialog::accept);
+    colonne->addWidget(boutons);
+    Remplit();
+}
+
+QString TFormStatistiques::Case(TModeJeu mode, int niveau, int colonne) const {
+    return cases_[mode][niveau][colonne]->text();
+}
+
+void TFormStatistiques::Efface() {
+    statistiques_ = TResultats{};
+    std::string erreur;
+    if (!EcritStatistiques(statistiques_, &erreur))
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(erreur));
+    Remplit();
+}
+
+void TFormStatistiques::Remplit() {
+    for (int m = mjBlitz; m <= mjMaster; ++m)
+        for (int n = 0; n < NbNiveauxAutomate; ++n) {
+            const QStringList ligne = LigneDeBilan(statistiques_[m][n]);
+            for (int c = 0; c < ligne.size(); ++c)
+                cases_[m][n][c]->setText(ligne[c]);
+        }
+}
+
+void TFormMain::MenuItemStatistiquesClick() {
+    Automate->Annule();
+    std::string message;
+    const TResultats s = LitStatistiques(&message);
+    if (!message.empty())
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(message));
+    {
+        TFormStatistiques dialogue(this, s);
+        dialogue.exec();
+    }
+    Automate->Reprend();
+}

@@ -1,0 +1,31 @@
+// The results against the computer, per mode and level, with a button that clears them.
+#pragma once
+
+#include "settings/statistics.h"
+
+#include <QDialog>
+
+class QGridLayout;
+class QLabel;
+
+class TFormStatistiques : public QDialog {
+    Q_OBJECT
+public:
+    TFormStatistiques(QWidget* parent, const TResultats& statistiques);
+
+    const TResultats& Statistiques() const { return statistiques_; }
+    // What a cell of the table shows: mode, level (row from 0), column (from 0).
+    QString Case(TModeJeu mode, int niveau, int colonne) const;
+
+    // Empties the tables on screen and on disk, once the player has confirmed.
+    void Efface();
+
+private:
+    void Remplit();
+
+    TResultats statistiques_;
+    std::array<std::array<std::array<QLabel*, 6>, NbNiveauxAutomate>, 2> cases_{};
+};
+
+// One line of a level's results, as the table shows them.
+QStringList LigneDeBilan(const TBilan& bilan);

@@ -1,0 +1,54 @@
+// The results against the computer as the dialog shows them, from the menu, and cleared by its
+// button once the player confirms.
+#include "tests/support/window_fixture.h"
+
+#include "settings/statistics.h"
+#include "ui/statistics_dialog.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+TEST(StatisticsLineTest, ShowsCountsMeanMarginAndBestWin) {
+    TBilan b;
+    EXPECT_EQ(LigneDeBilan(b), (QStringList{"0", "0", "0", Texte("–"), Texte("–"), "0"}));
+    b.Gagnees = 2;
+    b.Perdues = 1;
+    b.SommeMarges = 2 * 10 - 7;
+    b.MeilleureVictoire = 12;
+    b.AvecRetours = 3;
+    EXPECT_EQ(LigneDeBilan(b), (QStringList{"2", "1", "0", "+4.3", "+12", "3"}));
+    b.SommeMarges = -9;
+    EXPECT_EQ(LigneDeBilan(b)[3], "-3.0");
+}
+
+TEST_F(FenetreTest, TheMenuShowsTheResultsKeptAndClearingEmptiesThem) {
+    TResultats r{};
+    CompteResultat(r, mjMaster, 3, 40, 31, false);
+    CompteResultat(r, mjBlitz, 0, 20, 25, true);
+    ASSERT_TRUE(EcritStatistiques(r));
+
+    QStringList cases;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TFormStatistiques*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        for (int c = 0; c < 6; ++c)
+            cases << d->Case(mjMaster, 3, c);
+        cases << d->Case(mjBlitz, 0, 5);
+        // The clear button asks first; its answer is given as soon as the question shows.
+        QTimer::singleShot(0, [] {
+            if (auto* q = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                q->button(QMessageBox::Yes)->click();
+        });
+        d->findChild<QPushButton*>("ButtonEffacer")->click();
+        cases << d->Case(mjMaster, 3, 0);
+        d->findChild<QPushButton*>("ButtonFermer")->click();
+    });
+    Declenche("MenuItemStatistiques");
+    EXPECT_EQ(cases, (QStringList{"1", "0", "0", "+9.0", "+9", "0", "1", "0"}));
+    EXPECT_EQ(LitStatistiques(), TResultats{});
+}
+
+} // namespace

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <chrono>
 
 namespace {
@@ -34,6 +36,11 @@ int main(int argc, char* argv[]) {
     {
         QApplication application(argc, argv);
         Presente();
+        // The desktop's own dialogs (files, questions) speak French as the game does, when Qt's
+        // translations are installed.
+        QTranslator traductionQt;
+        if (traductionQt.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&traductionQt);
         EnregistrePolices();
         TFormMain FormMain;
         FormMain.show();

@@ -41,19 +41,6 @@ private:
     std::filesystem::path FChemin;
 };
 
-// A random hand that notes each move as the record takes it.
-struct TJoueurNote {
-    TJoueurAuHasard<std::mt19937> Hasard;
-    std::vector<TCoupJoue>& Coups;
-
-    TNumDe ChoisitDe(const TPartie& p) { return Hasard.ChoisitDe(p); }
-    TCase ChoisitCase(const TPartie& p, int marquees) {
-        const TCase c = Hasard.ChoisitCase(p, marquees);
-        Coups.push_back(CoupDuTour(p, c.x, c.y, true));
-        return c;
-    }
-};
-
 // The game as the program keeps it after its 20th move.
 TPartieFichier PartieDeVingtCoups() {
     std::mt19937 Alea(20260314u);
@@ -62,7 +49,7 @@ TPartieFichier PartieDeVingtCoups() {
     f.Joueurs[jDroite].Couleur = CouleurDefaut[jDroite];
     f.Date = "2026-03-14 21:05";
     TPartie p(mjBlitz);
-    JouePartie(p, mjBlitz, FacesDe(Alea), TJoueurNote{{Alea}, f.Coups}, 21);
+    JouePartie(p, mjBlitz, FacesDe(Alea), TJoueurNote<std::mt19937>{{Alea}, f.Coups}, 21);
     return f;
 }
 

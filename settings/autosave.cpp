@@ -99,8 +99,7 @@ bool EcritPartieEnCours(const TPartieFichier& partie, std::string* Erreur, const
         Raison = RaisonInattendue;
     }
     if (Erreur)
-        *Erreur = "La partie en cours n'a pas pu être enregistrée dans le fichier « " + Chemin +
-                  " » : " + Raison + ".";
+        *Erreur = MessageNonEnregistre("La partie en cours n'a pas pu être enregistrée", Chemin, Raison);
     return false;
 }
 

@@ -108,8 +108,7 @@ std::optional<int> Entier(std::string_view Texte) {
 }
 
 std::string MessageErreur(const std::string& NomFichier, const std::string& Raison) {
-    return "Les réglages n'ont pas pu être enregistrés dans le fichier « " + NomFichier + " » : " + Raison +
-           ".";
+    return MessageNonEnregistre("Les réglages n'ont pas pu être enregistrés", NomFichier, Raison);
 }
 
 } // namespace

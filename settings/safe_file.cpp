@@ -136,6 +136,11 @@ bool Remplace(const fs::path& Cible, std::string_view Texte, std::string& Raison
 
 } // namespace
 
+std::string MessageNonEnregistre(const std::string& Quoi, const std::string& Chemin,
+                                 const std::string& Raison) {
+    return Quoi + " dans le fichier « " + Chemin + " » : " + Raison + ".";
+}
+
 bool RemplaceFichier(const std::string& NomFichier, std::string_view Texte, std::string* Raison,
                      const TControleEtape& Controle, TDurabilite Durabilite) {
     std::string Cause;

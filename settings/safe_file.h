@@ -49,5 +49,10 @@ std::string MetDeCote(const std::string& NomFichier);
 // the message of a failed save. `CodeErreur` is an errno value.
 std::string RaisonEnFrancais(int CodeErreur);
 
+// "<quoi> n'a pas pu être enregistré… dans le fichier « <chemin> » : <raison>.", the message of a
+// failed save; `quoi` holds the start of the sentence up to "enregistré…".
+std::string MessageNonEnregistre(const std::string& Quoi, const std::string& Chemin,
+                                 const std::string& Raison);
+
 // The reason given when something other than the system refused the save.
 inline constexpr const char* RaisonInattendue = "une erreur inattendue s'est produite";

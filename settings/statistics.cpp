@@ -196,7 +196,6 @@ bool EcritStatistiques(const TResultats& s, std::string* Erreur, const TControle
         Raison = RaisonInattendue;
     }
     if (Erreur)
-        *Erreur = "Les statistiques n'ont pas pu être enregistrées dans le fichier « " + Chemin +
-                  " » : " + Raison + ".";
+        *Erreur = MessageNonEnregistre("Les statistiques n'ont pas pu être enregistrées", Chemin, Raison);
     return false;
 }

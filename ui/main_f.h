@@ -228,6 +228,10 @@ private:
 
     // Where the game was when a move was taken back, to come back to it.
     enum TMoment : std::uint8_t { mResultat, mVerdict, mDeLance, mDeArrete, mDePris };
+    // The same moments as a game file names them; the verdict is the result of the last move.
+    static constexpr std::array<TMomentFichier, 5> MomentDuFichier{mfResultat, mfResultat, mfDeLance,
+                                                                   mfDeArrete, mfDePris};
+    static constexpr std::array<TMoment, 4> MomentDuTour{mResultat, mDeLance, mDeArrete, mDePris};
     struct TPosition {
         std::size_t Coups = 0; // moves in effect
         TMoment Moment = mDeLance;

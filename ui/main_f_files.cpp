@@ -54,22 +54,9 @@ TPartieFichier TFormMain::PartieActuelle() const {
     for (TCoupJoue& c : f.Coups)
         c.Personne = !f.Joueurs[Partie->Des[c.De]->Jr].Automate;
     const TPosition position = PositionActuelle();
-    switch (position.Moment) {
-    case mDeLance:
-        f.Moment = mfDeLance;
-        break;
-    case mDeArrete:
-        f.Moment = mfDeArrete;
-        f.FaceArretee = position.Face;
-        break;
-    case mDePris:
-        f.Moment = mfDePris;
-        f.DePris = position.De;
-        break;
-    default:
-        f.Moment = mfResultat;
-        break;
-    }
+    f.Moment = MomentDuFichier[position.Moment];
+    f.FaceArretee = f.Moment == mfDeArrete ? position.Face : 0;
+    f.DePris = f.Moment == mfDePris ? position.De : ndIndefini;
     return f;
 }
 
@@ -132,22 +119,12 @@ void TFormMain::ChargePartie(const TPartieFichier& partie, bool compteLeResultat
 
     TPosition cible;
     cible.Coups = partie.Coups.size();
-    switch (partie.Moment) {
-    case mfDeLance:
-        cible.Moment = mDeLance;
-        break;
-    case mfDeArrete:
-        cible.Moment = mDeArrete;
-        cible.Face = partie.FaceArretee;
-        break;
-    case mfDePris:
-        cible.Moment = mDePris;
-        cible.De = partie.DePris;
-        break;
-    default:
-        cible.Moment = cible.Coups == 0 ? mDeLance : cible.Coups == NbTours ? mVerdict : mResultat;
-        break;
-    }
+    cible.Face = partie.FaceArretee;
+    cible.De = partie.DePris;
+    cible.Moment = partie.Moment != mfResultat ? MomentDuTour[partie.Moment]
+                   : cible.Coups == 0          ? mDeLance
+                   : cible.Coups == NbTours    ? mVerdict
+                                               : mResultat;
     Rejoue(cible);
     DemandeSauvegarde();
 }
@@ -191,8 +168,8 @@ bool TFormMain::EnregistrePartie(const QString& chemin) {
     if (RemplaceFichier(chemin.toStdString(), EcritPartie(PartieActuelle()), &raison))
         return true;
     QMessageBox::warning(this, Texte(TitreEnregistrer),
-                         Texte("La partie n'a pas pu être enregistrée dans le fichier « %1 » : %2.")
-                             .arg(chemin, QString::fromStdString(raison)));
+                         QString::fromStdString(MessageNonEnregistre("La partie n'a pas pu être enregistrée",
+                                                                     chemin.toStdString(), raison)));
     return false;
 }
 

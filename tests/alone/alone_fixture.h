@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include <array>
+#include <random>
 
 // The game and the screen: messages, button, roll, every caption and the blinking stars.
 struct Vue {
@@ -64,6 +65,20 @@ public:
             Fenetre->TimerDeTimer();
     }
     bool Finie() const { return Partie->PhCrt == phResultatPose && Fenetre->EtatBouton() == ebIndefini; }
+    // A person's next step, drawn at random: OK, STOP after a few ticks, a die picked or a marked
+    // cell pressed.
+    void PasAuHasard(std::mt19937_64& alea) {
+        if (Bouton() == ebOK) {
+            Ok();
+        } else if (Bouton() == ebStop) {
+            Roule(1 + static_cast<int>(alea() % 4));
+            Stop();
+        } else if (Partie->PhCrt == phLanceDes) {
+            ChoisitPlace(Partie->JrCrt, 1 + static_cast<int>(alea() % NbEnAttente(Partie->JrCrt)));
+        } else if (const auto marquees = CasesMarquees(); !marquees.empty()) {
+            ChoisitCase(marquees[alea() % marquees.size()]);
+        }
+    }
     bool Actif(const char* action) const { return Composant<QAction>(action)->isEnabled(); }
 
     Vue Capture() const {

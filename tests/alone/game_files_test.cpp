@@ -61,18 +61,10 @@ public:
 
     // One step of a random game, as a person or the computer takes it.
     void UnPas(std::mt19937_64& alea) {
-        if (A().JoueLeTour()) {
+        if (A().JoueLeTour())
             A().ExecuteEnAttente();
-        } else if (Bouton() == ebOK) {
-            Ok();
-        } else if (Bouton() == ebStop) {
-            Roule(1 + static_cast<int>(alea() % 4));
-            Stop();
-        } else if (Partie->PhCrt == phLanceDes) {
-            ChoisitPlace(Partie->JrCrt, 1 + static_cast<int>(alea() % NbEnAttente(Partie->JrCrt)));
-        } else if (const auto marquees = CasesMarquees(); !marquees.empty()) {
-            ChoisitCase(marquees[alea() % marquees.size()]);
-        }
+        else
+            PasAuHasard(alea);
     }
 };
 

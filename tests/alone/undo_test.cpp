@@ -166,17 +166,8 @@ TEST_P(UndoPropertyTest, EveryMomentIsTheOnePlayedStraight) {
             } else if (tirage == 1 && Fenetre->PeutRetablir()) {
                 Retablit();
                 compare("redo");
-            } else if (Bouton() == ebOK) {
-                Ok();
-            } else if (A().JoueLeTour()) {
-                continue;
-            } else if (Bouton() == ebStop) {
-                Roule(1 + static_cast<int>(alea() % 4));
-                Stop();
-            } else if (Partie->PhCrt == phLanceDes) {
-                ChoisitPlace(Partie->JrCrt, 1 + static_cast<int>(alea() % NbEnAttente(Partie->JrCrt)));
-            } else if (const auto marquees = CasesMarquees(); !marquees.empty()) {
-                ChoisitCase(marquees[alea() % marquees.size()]);
+            } else if (Bouton() == ebOK || !A().JoueLeTour()) {
+                PasAuHasard(alea);
             }
         }
     }

@@ -18,19 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A random hand that notes each move as the record takes it, just before it is played.
-struct TJoueurNote {
-    TJoueurAuHasard<std::mt19937> Hasard;
-    std::vector<TCoupJoue>& Coups;
-
-    TNumDe ChoisitDe(const TPartie& p) { return Hasard.ChoisitDe(p); }
-    TCase ChoisitCase(const TPartie& p, int marquees) {
-        const TCase c = Hasard.ChoisitCase(p, marquees);
-        Coups.push_back(CoupDuTour(p, c.x, c.y, true));
-        return c;
-    }
-};
-
 // The first `n` moves of a game of `mode`, as the program keeps them.
 TPartieFichier Partie(int n, TModeJeu mode = mjBlitz) {
     std::mt19937 Alea(1234u + static_cast<unsigned>(mode));
@@ -40,7 +27,7 @@ TPartieFichier Partie(int n, TModeJeu mode = mjBlitz) {
     f.Joueurs[jDroite].Couleur = CouleurDefaut[jDroite];
     f.Date = "2026-03-14 21:05";
     TPartie p(mode);
-    JouePartie(p, mode, FacesDe(Alea), TJoueurNote{{Alea}, f.Coups}, n + 1);
+    JouePartie(p, mode, FacesDe(Alea), TJoueurNote<std::mt19937>{{Alea}, f.Coups}, n + 1);
     EXPECT_EQ(f.Coups.size(), static_cast<std::size_t>(n));
     return f;
 }

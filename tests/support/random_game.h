@@ -6,10 +6,12 @@
 #pragma once
 
 #include "game/base.h"
+#include "game/record.h"
 #include "game/turn.h"
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 // A cell chosen by a player, x the column.
 struct TCase {
@@ -137,6 +139,19 @@ template <typename Generateur> struct TJoueurAuHasard {
         if (PrefereLesPrises)
             if (const TCase m = MeilleurePrise(p); m != CasePasse && Alea() % 2 == 0)
                 c = m;
+        return c;
+    }
+};
+
+// A random hand that notes each move as the record takes it, just before it is played.
+template <typename Generateur> struct TJoueurNote {
+    TJoueurAuHasard<Generateur> Hasard;
+    std::vector<TCoupJoue>& Coups;
+
+    TNumDe ChoisitDe(const TPartie& p) { return Hasard.ChoisitDe(p); }
+    TCase ChoisitCase(const TPartie& p, int marquees) {
+        const TCase c = Hasard.ChoisitCase(p, marquees);
+        Coups.push_back(CoupDuTour(p, c.x, c.y, true));
         return c;
     }
 };

@@ -30,15 +30,10 @@ void TJoueurAutomate::Annule() {
     xCoup_ = yCoup_ = -1;
 }
 
-// A stale search may still post its answer; the generation tells it apart.
 void TJoueurAutomate::ArreteEtape() {
     minuteur_.stop();
     etape_ = eAucune;
-    ++generation_;
-    if (annule_)
-        *annule_ = true;
-    if (recherche_.joinable())
-        recherche_.join();
+    recherche_.Arrete();
 }
 
 void TJoueurAutomate::Reprend() {
@@ -108,26 +103,19 @@ void TJoueurAutomate::LanceRecherche() {
     const TEtatJeu etat = EtatDePartie(*Partie);
     const int niveau = fenetre_.NiveauAutomate;
     const std::uint64_t graine = TireGraine();
-    const quint64 generation = ++generation_;
-    annule_ = std::make_shared<std::atomic<bool>>(false);
-    resultat_ = std::make_shared<TCoupAutomate>();
+    auto resultat = std::make_shared<TCoupAutomate>();
     etape_ = eRecherche;
-    recherche_ = std::thread([this, etat, niveau, graine, generation, cherche = Recherche, annule = annule_,
-                              resultat = resultat_] {
-        *resultat = cherche(etat, niveau, graine, *annule);
-        if (!*annule)
-            QMetaObject::invokeMethod(
-                this, [this, generation] { RechercheTerminee(generation); }, Qt::QueuedConnection);
-    });
+    recherche_.Lance(
+        [etat, niveau, graine, cherche = Recherche, resultat](const std::atomic<bool>& annule) {
+            *resultat = cherche(etat, niveau, graine, annule);
+        },
+        [this, resultat] { RechercheTerminee(*resultat); });
 }
 
-void TJoueurAutomate::RechercheTerminee(quint64 generation) {
-    if (generation != generation_ || etape_ != eRecherche || !Partie)
+void TJoueurAutomate::RechercheTerminee(const TCoupAutomate& coup) {
+    if (etape_ != eRecherche || !Partie)
         return;
-    if (recherche_.joinable())
-        recherche_.join();
     etape_ = eAucune;
-    const TCoupAutomate coup = *resultat_;
     tourCoup_ = Partie->TrCrt;
     deCoup_ = coup.De;
     xCoup_ = coup.x;
@@ -141,9 +129,7 @@ void TJoueurAutomate::RechercheTerminee(quint64 generation) {
 
 void TJoueurAutomate::ExecuteEnAttente() {
     if (etape_ == eRecherche) {
-        if (recherche_.joinable())
-            recherche_.join();
-        RechercheTerminee(generation_);
+        recherche_.Attend();
     } else if (etape_ != eAucune) {
         minuteur_.stop();
         Execute();

@@ -5,14 +5,13 @@
 
 #include "ai/automate.h"
 #include "game/base.h"
+#include "ui/worker_search.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include <atomic>
 #include <functional>
-#include <memory>
-#include <thread>
 
 class TFormMain;
 
@@ -60,17 +59,14 @@ private:
     void Planifie(TEtape etape, int delai);
     void Execute();
     void LanceRecherche();
-    void RechercheTerminee(quint64 generation);
+    void RechercheTerminee(const TCoupAutomate& coup);
     // Stops the pending step and the search, keeping the move found for this turn.
     void ArreteEtape();
 
     TFormMain& fenetre_;
     QTimer minuteur_;
     TEtape etape_ = eAucune;
-    quint64 generation_ = 0;
-    std::thread recherche_;
-    std::shared_ptr<std::atomic<bool>> annule_;
-    std::shared_ptr<TCoupAutomate> resultat_;
+    TRechercheDeFond recherche_{*this};
 
     // The move found for the current turn, played in two steps in mode Master.
     TTour tourCoup_ = 0;

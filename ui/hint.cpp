@@ -9,22 +9,12 @@
 TIndice::TIndice(TFormMain& fenetre) : QObject(&fenetre), fenetre_(fenetre) {}
 
 TIndice::~TIndice() {
-    Arrete();
-}
-
-// A stale search may still post its answer; the generation tells it apart.
-void TIndice::Arrete() {
-    ++generation_;
-    enCours_ = false;
-    if (annule_)
-        *annule_ = true;
-    if (recherche_.joinable())
-        recherche_.join();
+    recherche_.Arrete();
 }
 
 void TIndice::Annule() {
     const bool montrait = montre_;
-    Arrete();
+    recherche_.Arrete();
     montre_ = false;
     de_ = ndIndefini;
     x_ = y_ = -1;
@@ -49,27 +39,18 @@ void TIndice::Demande() {
     phase_ = Partie->PhCrt;
     deCrt_ = Partie->DeCrt;
     const std::uint64_t graine = TireGraine();
-    const quint64 generation = ++generation_;
-    annule_ = std::make_shared<std::atomic<bool>>(false);
-    resultat_ = std::make_shared<TCoupAutomate>();
-    enCours_ = true;
+    auto resultat = std::make_shared<TCoupAutomate>();
     // The strongest level, through the same search the computer at the table calls.
-    recherche_ = std::thread([this, etat, graine, generation, cherche = fenetre_.Automate->Recherche,
-                              annule = annule_, resultat = resultat_] {
-        *resultat = cherche(etat, nvExpert, graine, *annule);
-        if (!*annule)
-            QMetaObject::invokeMethod(
-                this, [this, generation] { Reponse(generation); }, Qt::QueuedConnection);
-    });
+    recherche_.Lance(
+        [etat, graine, cherche = fenetre_.Automate->Recherche, resultat](const std::atomic<bool>& annule) {
+            *resultat = cherche(etat, nvExpert, graine, annule);
+        },
+        [this, resultat] { Reponse(*resultat); });
 }
 
-void TIndice::Reponse(quint64 generation) {
-    if (generation != generation_ || !enCours_ || !Partie)
+void TIndice::Reponse(const TCoupAutomate& coup) {
+    if (!Partie)
         return;
-    enCours_ = false;
-    if (recherche_.joinable())
-        recherche_.join();
-    const TCoupAutomate coup = *resultat_;
     if (coup.De == ndIndefini || Partie->TrCrt != tour_ || Partie->PhCrt != phase_ || Partie->DeCrt != deCrt_)
         return;
     montre_ = true;
@@ -80,6 +61,5 @@ void TIndice::Reponse(quint64 generation) {
 }
 
 void TIndice::AttendLaReponse() {
-    if (enCours_)
-        Reponse(generation_);
+    recherche_.Attend();
 }

@@ -3,12 +3,10 @@
 #pragma once
 
 #include "game/base.h"
+#include "ui/worker_search.h"
 
 #include <QObject>
 
-#include <atomic>
-#include <memory>
-#include <thread>
 
 class TFormMain;
 struct TCoupAutomate;
@@ -28,7 +26,7 @@ public:
     // the die is placed; any other pick drops it as any other press does.
     void DePris(TNumDe de);
 
-    bool Cherche() const { return enCours_; }
+    bool Cherche() const { return recherche_.EnCours(); }
     bool Montre() const { return montre_; }
     // The hinted die (mode Master, before a die is picked) and cell; -1 for a passed die.
     TNumDe De() const { return de_; }
@@ -39,20 +37,15 @@ public:
     void AttendLaReponse();
 
 private:
-    void Reponse(quint64 generation);
-    void Arrete();
+    void Reponse(const TCoupAutomate& coup);
 
     TFormMain& fenetre_;
-    quint64 generation_ = 0;
-    std::thread recherche_;
-    std::shared_ptr<std::atomic<bool>> annule_;
-    std::shared_ptr<TCoupAutomate> resultat_;
+    TRechercheDeFond recherche_{*this};
     // The moment of the game the search was asked for: an answer for another is stale.
     TTour tour_ = 0;
     TPhaseJeu phase_ = phIndefinie;
     TNumDe deCrt_ = ndIndefini;
 
-    bool enCours_ = false; // a search was asked and its answer not yet taken
     bool montre_ = false;
     TNumDe de_ = ndIndefini;
     int x_ = -1;

@@ -119,7 +119,7 @@ TOption Amateur(const TEtatJeu& e, const std::vector<TOption>& o, TAlea& a) {
 // given up for the second past a number of positions, which the first turns of a game, with
 // the board empty, reach; a count rather than a time, so that a move does not depend on the
 // machine.
-constexpr int ToursExacts = 4;
+constexpr int ToursExacts = ToursExactsBlitz;
 constexpr int ProfondeurExpert = 3;
 constexpr int LargeurExpert = 4;
 constexpr long long PositionsExpert = 50000;

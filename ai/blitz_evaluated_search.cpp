@@ -78,21 +78,20 @@ private:
     const TPoidsBlitz& Poids;
 };
 
-} // namespace
-
-TResultatRecherche ChercheBlitzEvaluee(const TEtatJeu& e, const TReglages& r,
-                                       const std::atomic<bool>& annule) {
+// The cells of the stopped die (a pass when `m` is empty), one turn deeper at each depth up to
+// r.Profondeur. `sortie`, when given, receives each move's value at the last depth completed.
+TResultatRecherche Racines(const TEtatJeu& e, std::uint64_t m, const TReglages& r,
+                           const std::atomic<bool>& annule, std::vector<TValeurCoup>* sortie) {
     TResultatRecherche res;
-    const std::uint64_t m = CasesDuTourBlitz(e, res);
-    if (!m)
-        return res;
     const int f = e.FaceDe;
+    res.Face = f;
     TValeurCherchee s(r, annule);
     struct TRacine {
         int Case;
         TEtatJeu Fils;
         std::uint16_t Tri;
         double Valeur = 0;
+        double Brute = 0; // without the noise
     };
     std::vector<TRacine> racines;
     for (std::uint64_t b = m; b; b &= b - 1) {
@@ -101,6 +100,10 @@ TResultatRecherche ChercheBlitzEvaluee(const TEtatJeu& e, const TReglages& r,
         Joue(x.Fils, ndIndefini, f, c);
         racines.push_back(x);
     }
+    if (racines.empty()) {
+        racines.push_back({-1, e, 0});
+        Joue(racines.back().Fils, ndIndefini, f, -1);
+    }
     res.Case = racines.front().Case;
     // Each depth is searched whole or not at all: a cut-off depth keeps the previous choice.
     for (int prof = 1; prof <= std::max(1, r.Profondeur); ++prof) {
@@ -108,7 +111,8 @@ TResultatRecherche ChercheBlitzEvaluee(const TEtatJeu& e, const TReglages& r,
         std::uint16_t meilleurTri = 0;
         int choisie = -1;
         for (TRacine& x : racines) {
-            x.Valeur = s.Apres(x.Fils, prof - 1) + r.Bruit * static_cast<double>(x.Tri) / 65536.0;
+            x.Brute = s.Apres(x.Fils, prof - 1);
+            x.Valeur = x.Brute + r.Bruit * static_cast<double>(x.Tri) / 65536.0;
             if (x.Valeur > meilleur + 1e-9 || (x.Valeur > meilleur - 1e-9 && x.Tri > meilleurTri)) {
                 meilleur = x.Valeur;
                 meilleurTri = x.Tri;
@@ -119,7 +123,36 @@ TResultatRecherche ChercheBlitzEvaluee(const TEtatJeu& e, const TReglages& r,
             break;
         res.Case = choisie;
         res.Profondeur = prof;
+        if (sortie) {
+            sortie->clear();
+            for (const TRacine& x : racines)
+                sortie->push_back({f, x.Case, x.Brute});
+        }
     }
     res.Positions = s.Positions;
     return res;
+}
+
+} // namespace
+
+TResultatRecherche ChercheBlitzEvaluee(const TEtatJeu& e, const TReglages& r,
+                                       const std::atomic<bool>& annule) {
+    TResultatRecherche res;
+    const std::uint64_t m = CasesDuTourBlitz(e, res);
+    if (!m)
+        return res;
+    return Racines(e, m, r, annule, nullptr);
+}
+
+// The learned value already counts what both players have banked.
+TValeursRacine ValeursBlitzEvaluee(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule) {
+    TValeursRacine v;
+    if (e.Finie() || e.FaceDe < 1 || e.FaceDe > NbFaces)
+        return v;
+    const TResultatRecherche res = Racines(e, CasesJouables(e, e.FaceDe), r, annule, &v.Coups);
+    v.Profondeur = res.Profondeur;
+    v.Positions = res.Positions;
+    // Past two turns only the best answers are searched, unless r.Largeur is 0.
+    v.Exacte = res.Profondeur >= ToursRestants(e) && (r.Largeur == 0 || res.Profondeur < 3);
+    return v;
 }

@@ -65,14 +65,14 @@ public:
     }
 };
 
-} // namespace
-
-TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule) {
+// The cells of the stopped die (a pass when `m` is empty), deepened as far as r allows.
+// `sortie`, when given, receives each move's value at the last depth completed, relative to
+// what the player to move has banked.
+TResultatRecherche Racines(const TEtatJeu& e, std::uint64_t m, const TReglages& r,
+                           const std::atomic<bool>& annule, std::vector<TValeurCoup>* sortie) {
     TResultatRecherche res;
-    const std::uint64_t m = CasesDuTourBlitz(e, res);
-    if (!m)
-        return res;
     const int f = e.FaceDe;
+    res.Face = f;
     TExpectimax s(r, annule);
     TCoup coups[NbCases];
     int n = 0;
@@ -81,8 +81,22 @@ TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std
         coups[n++] = {static_cast<std::int8_t>(f), static_cast<std::int8_t>(c),
                       static_cast<std::int16_t>(GainImmediat(e, f, c, e.Trait)), TriDeCase(r.Graine, c)};
     }
+    if (n == 0)
+        coups[n++] = {static_cast<std::int8_t>(f), -1, static_cast<std::int16_t>(GainPasse), 0};
     Ordonne(coups, n);
     res.Case = coups[0].Case;
+    const auto garde = [&](const double* v) {
+        sortie->clear();
+        for (int i = 0; i < n; ++i)
+            sortie->push_back({f, coups[i].Case, v[i]});
+    };
+    // One turn ahead the immediate gain is the value: what stands when no deeper depth completes.
+    double bruts[NbCases];
+    if (sortie) {
+        for (int i = 0; i < n; ++i)
+            bruts[i] = coups[i].Gain + MargeSuites(e, e.Trait);
+        garde(bruts);
+    }
     const int restants = ToursRestants(e);
     const int profMax = std::min(r.Profondeur, restants);
     // Even depths end on the opponent's reply, which keeps the search from counting on a
@@ -99,7 +113,8 @@ TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std
         for (int i = 0; i < n; ++i) {
             TEtatJeu fils = e;
             const TResultatCoup rc = Joue(fils, ndIndefini, f, coups[i].Case);
-            valeurs[i] = rc.Points - s.Hasard(fils, prof - 1);
+            bruts[i] = (coups[i].Case < 0 ? GainPasse : rc.Points) - s.Hasard(fils, prof - 1);
+            valeurs[i] = bruts[i];
             if (r.Bruit > 0)
                 valeurs[i] += r.Bruit * static_cast<double>(coups[i].Tri) / 65536.0;
             if (s.Arret)
@@ -112,6 +127,8 @@ TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std
         // Without alpha-beta a partial iteration says nothing about the moves left out.
         if (s.Arret)
             break;
+        if (sortie)
+            garde(bruts);
         res.Case = choisi;
         res.Profondeur = prof;
         res.Exacte = prof == restants;
@@ -130,4 +147,27 @@ TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std
         res.Profondeur = 1;
     res.Positions = s.Positions;
     return res;
+}
+
+} // namespace
+
+TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule) {
+    TResultatRecherche res;
+    const std::uint64_t m = CasesDuTourBlitz(e, res);
+    if (!m)
+        return res;
+    return Racines(e, m, r, annule, nullptr);
+}
+
+TValeursRacine ValeursBlitz(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule) {
+    TValeursRacine v;
+    if (e.Finie() || e.FaceDe < 1 || e.FaceDe > NbFaces)
+        return v;
+    const TResultatRecherche res = Racines(e, CasesJouables(e, e.FaceDe), r, annule, &v.Coups);
+    for (TValeurCoup& k : v.Coups)
+        k.Valeur += MargeBanquee(e);
+    v.Profondeur = std::max(1, res.Profondeur);
+    v.Positions = res.Positions;
+    v.Exacte = v.Profondeur == ToursRestants(e);
+    return v;
 }

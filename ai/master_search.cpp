@@ -205,3 +205,43 @@ TResultatRecherche ChercheMaster(const TEtatJeu& e, const TReglages& r, const st
     res.Positions = s.Positions;
     return res;
 }
+
+// Unlike ChercheMaster, which only needs to prove the other moves worse than the best, every
+// move gets a full window. The iterations deepen as there, the table of each guiding the next;
+// one cut off by the budget leaves the values of the previous depth, each exact at that depth.
+TValeursRacine ValeursMaster(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule) {
+    TValeursRacine res;
+    if (e.Finie() || e.Trait == jIndefini)
+        return res;
+    TableDuFil().Nouvelle();
+    TAlphaBeta s(r, annule);
+    TCoup coups[MaxCoups];
+    const int n = Genere(e, coups, r.Graine | 1);
+    Ordonne(coups, n);
+    const int banque = MargeBanquee(e);
+    std::vector<int> valeurs(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        valeurs[static_cast<std::size_t>(i)] = coups[i].Gain + MargeSuites(e, e.Trait);
+    res.Profondeur = 1;
+    const int restants = ToursRestants(e);
+    const int profMax = std::min(r.Profondeur, restants);
+    for (int prof = 2; prof <= profMax; ++prof) {
+        std::vector<int> v(static_cast<std::size_t>(n));
+        for (int i = 0; i < n && !s.Arret; ++i) {
+            TEtatJeu fils = e;
+            const TResultatCoup rc = Joue(fils, ndIndefini, coups[i].Face, coups[i].Case);
+            const int g = coups[i].Case < 0 ? GainPasse : rc.Points;
+            v[static_cast<std::size_t>(i)] = g - s.AlphaBeta(fils, prof - 1, -Infini, Infini);
+        }
+        if (s.Arret)
+            break;
+        valeurs = v;
+        res.Profondeur = prof;
+    }
+    res.Exacte = res.Profondeur == restants;
+    for (int i = 0; i < n; ++i)
+        res.Coups.push_back({coups[i].Face, coups[i].Case,
+                             static_cast<double>(valeurs[static_cast<std::size_t>(i)] + banque)});
+    res.Positions = s.Positions;
+    return res;
+}

@@ -3,6 +3,10 @@
 // the end of the game (blitz_expectimax.cpp) or a few turns deep on the learned value of
 // positions (blitz_evaluated_search.cpp). Values are margins: the final total of the player to move minus his
 // opponent's.
+//
+// Each search also gives the value of every move at the root, for the review of a game: the
+// Valeurs* entry points run the same iterations as the Cherche* ones and keep what the last
+// completed iteration found for each move.
 #pragma once
 
 #include "ai/blitz_evaluation.h"
@@ -10,6 +14,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
+
+// Blitz: the turns left from which Expert solves the game exactly, and the review after him.
+inline constexpr int ToursExactsBlitz = 4;
 
 struct TReglages {
     int Profondeur = 64;                    // at most this many turns ahead
@@ -37,3 +45,28 @@ TResultatRecherche ChercheBlitz(const TEtatJeu& e, const TReglages& r, const std
 // deep counting the player's own, the learned value at the leaves.
 TResultatRecherche ChercheBlitzEvaluee(const TEtatJeu& e, const TReglages& r,
                                        const std::atomic<bool>& annule);
+
+// One move at the root and what it is worth: the expected final margin of the player to move
+// (his total minus his opponent's, counting what both have already banked) once he has made it.
+struct TValeurCoup {
+    int Face = 0;
+    int Case = -1; // -1: the die is passed
+    double Valeur = 0;
+};
+
+struct TValeursRacine {
+    std::vector<TValeurCoup> Coups; // every move of the player to move; none when no turn is open
+    int Profondeur = 0;             // of the iteration the values come from, in turns
+    long long Positions = 0;
+    bool Exacte = false; // searched to the end of the game
+};
+
+// Master: every move searched with a full window, so that each value is exact at the depth
+// reached, not only the best one's; the iterations deepen while r.Positions allow. Needs no die
+// chosen (e.De unset): the player's waiting dice give the faces.
+TValeursRacine ValeursMaster(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule);
+// Blitz, the face of the current die known (e.FaceDe): the cells as ChercheBlitz values them, or
+// the pass when there is none.
+TValeursRacine ValeursBlitz(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule);
+// Blitz, as ChercheBlitzEvaluee values the cells; r.Bruit is left out of the values.
+TValeursRacine ValeursBlitzEvaluee(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule);

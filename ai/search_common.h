@@ -37,6 +37,12 @@ inline std::uint16_t TriDeCase(std::uint64_t graine, int c) {
     return static_cast<std::uint16_t>(Melange((graine | 1) ^ static_cast<std::uint64_t>(c)));
 }
 
+// What the player to move has banked for good over his opponent: the part of his final margin that
+// the exact searches leave out of their values.
+inline int MargeBanquee(const TEtatJeu& e) {
+    return PointsAcquis(e, e.Trait) - PointsAcquis(e, Adversaire[e.Trait]);
+}
+
 inline int ToursRestants(const TEtatJeu& e) {
     return e.Finie() ? 0 : NbTours - e.Tour + 1;
 }

@@ -1,0 +1,237 @@
+// The review of a game: the record is first played again whole on a game of its own, so that a
+// damaged or unfinished one is refused before any search; then each turn, as it opened, is
+// valued by the review's searches from the side of the player to move.
+#include "ai/analysis.h"
+
+#include "ai/analysis_search.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <new>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+std::string Nb(int n) {
+    return std::to_string(n);
+}
+
+// The pieces end to end: g++ 12 wrongly warns of overlapping copies in chains of + that start
+// with a short literal.
+std::string Texte(std::initializer_list<std::string_view> morceaux) {
+    std::string s;
+    for (const std::string_view m : morceaux)
+        s.append(m);
+    return s;
+}
+
+// Why the open turn of p, whose snapshot is e, cannot take move c; "" when nothing is seen, the
+// turn's steps having the last word. Checked before the move, which RejoueCoup could leave half
+// played, and so that a die or a cell out of range never reaches the game's arrays.
+std::string Refus(const TPartie& p, const TEtatJeu& e, const TCoupJoue& c) {
+    const std::string de = Nb(c.De);
+    if (c.De < ndG01 || c.De > NbDes)
+        return Texte({"il n'y a pas de dé ", de, " ; les dés vont de 1 à 36."});
+    if (c.Face < 1 || c.Face > NbFaces)
+        return Texte({"un dé n'a pas de face ", Nb(c.Face), " ; les faces vont de 1 à 6."});
+    const std::string cellule = Texte({"(", Nb(c.x), ", ", Nb(c.y), ")"});
+    if (!c.Passe() && !DansGrille(c.x, c.y))
+        return Texte({"la case ", cellule, " est hors du plateau ; X et Y vont de 0 à 5."});
+    if (p.FMode == mjBlitz && c.De != p.DeCrt)
+        return Texte({"c'est le dé ", Nb(p.DeCrt), " qui est lancé à ce tour, pas le dé ", de, "."});
+    if (p.FMode == mjMaster) {
+        if (ProprietaireDe(c.De) != p.JrCrt)
+            return Texte({"le dé ", de, " n'est pas au joueur dont c'est le tour."});
+        if (p.Des[c.De]->Etat != edEnAttente)
+            return Texte({"le dé ", de, " a déjà été joué."});
+        if (c.Face != FaceImprimee(c.De))
+            return Texte({"le dé ", de, " montre un ", Nb(FaceImprimee(c.De)), ", pas un ", Nb(c.Face), "."});
+    }
+    const std::uint64_t ouvertes = CasesJouables(e, c.Face);
+    if (c.Passe())
+        return ouvertes ? Texte({"le dé ", de, " ne peut pas passer : une case lui est ouverte."}) : "";
+    if ((ouvertes >> IndexCase(c.x, c.y)) & 1)
+        return "";
+    if (p.Gr[c.x][c.y] != ndIndefini)
+        return Texte({"le dé ", de, " ne peut pas aller en ", cellule, " : la case est prise."});
+    return Texte({"le dé ", de, " ne peut pas aller en ", cellule,
+                  " : sa rangée ou sa colonne montre déjà un ", Nb(c.Face), "."});
+}
+
+// The record played again: the position at the opening of each turn, and the final margin.
+struct TRejeu {
+    std::vector<TEtatJeu> Positions;
+    int MargeFinale = 0; // left minus right
+    std::string Erreur;
+};
+
+TRejeu Rejoue(TModeJeu mode, const std::vector<TCoupJoue>& coups) {
+    TRejeu r;
+    if (mode != mjBlitz && mode != mjMaster) {
+        r.Erreur = "Le mode de jeu de cette partie est inconnu.";
+        return r;
+    }
+    TPartie p(mode);
+    p.Nouvelle(mode);
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        const std::string coup =
+            Texte({"Le coup ", Nb(static_cast<int>(i) + 1), " ne peut pas être rejoué : "});
+        if (i > 0 && !p.JoueurSuivant()) {
+            r.Erreur = coup + "la partie est finie après le 36e tour ; ce coup est de trop.";
+            return r;
+        }
+        const TEtatJeu e = EtatDePartie(p);
+        if (std::string refus = Refus(p, e, coups[i]); !refus.empty() || !RejoueCoup(p, coups[i])) {
+            r.Erreur = coup + (refus.empty() ? "ce coup n'est pas permis à ce moment de la partie." : refus);
+            return r;
+        }
+        r.Positions.push_back(e);
+    }
+    const int joues = static_cast<int>(coups.size());
+    if (joues < NbTours) {
+        const std::string_view debut = "La partie n'est pas terminée : ";
+        r.Erreur = joues == 0   ? Texte({debut, "aucun coup n'a été joué."})
+                   : joues == 1 ? Texte({debut, "seul 1 coup sur 36 a été joué."})
+                                : Texte({debut, "seuls ", Nb(joues), " coups sur 36 ont été joués."});
+        return r;
+    }
+    r.MargeFinale = p.Score(jGauche) - p.Score(jDroite);
+    return r;
+}
+
+// The played move and the best one among the values of a turn's moves. The played move wins a
+// tie, so that a choice as good as the best loses nothing and is named as the best.
+struct TChoix {
+    bool Trouve = false;
+    TValeurCoup Meilleur;
+    double Jouee = 0;
+};
+
+TChoix Choisit(const std::vector<TValeurCoup>& valeurs, const TCoupJoue& c) {
+    TChoix k;
+    const int cellule = c.Passe() ? -1 : IndexCase(c.x, c.y);
+    for (const TValeurCoup& v : valeurs)
+        if (v.Face == c.Face && v.Case == cellule) {
+            k.Trouve = true;
+            k.Jouee = v.Valeur;
+            k.Meilleur = v;
+        }
+    for (const TValeurCoup& v : valeurs)
+        if (!k.Trouve || v.Valeur > k.Meilleur.Valeur)
+            k.Meilleur = v;
+    return k;
+}
+
+double MeilleureValeur(const std::vector<TValeurCoup>& valeurs) {
+    double m = valeurs.front().Valeur;
+    for (const TValeurCoup& v : valeurs)
+        m = std::max(m, v.Valeur);
+    return m;
+}
+
+TCoupAutomate CoupDe(const TEtatJeu& e, const TValeurCoup& v, const TCoupJoue& joue) {
+    TCoupAutomate k;
+    // Master dice of one face are alike: the played die names the best move when it shares its face.
+    k.De = e.Mode == mjBlitz ? e.De : v.Face == joue.Face ? joue.De : DeDeFace(e, e.Trait, v.Face);
+    k.Passe = v.Case < 0;
+    k.x = k.Passe ? -1 : XCase(v.Case);
+    k.y = k.Passe ? -1 : YCase(v.Case);
+    return k;
+}
+
+// How a review ends short: cancelled (no message), or a fault of the engine's own.
+enum class TIssue { Faite, Annulee, Faute };
+
+TIssue AnalyseCoup(const TBudgetAnalyse& b, const TEtatJeu& e, const TCoupJoue& c,
+                   const std::atomic<bool>& annule, TAnalyseCoup& k) {
+    k.Joueur = e.Trait;
+    k.Coup = c;
+    TChoix choix;
+    double somme = 0;
+    // In Blitz the position before the roll is the mean over the faces of the best move for each.
+    const int premiere = e.Mode == mjBlitz ? 1 : 0;
+    const int derniere = e.Mode == mjBlitz ? NbFaces : 0;
+    for (int f = premiere; f <= derniere; ++f) {
+        TEtatJeu x = e;
+        if (f > 0)
+            x.FaceDe = static_cast<std::uint8_t>(f);
+        const TValeursRacine v = ValeursAnalyse(x, annule, b);
+        if (annule.load())
+            return TIssue::Annulee;
+        if (v.Coups.empty())
+            return TIssue::Faute;
+        somme += MeilleureValeur(v.Coups);
+        if (f == 0 || f == c.Face)
+            choix = Choisit(v.Coups, c);
+    }
+    if (!choix.Trouve)
+        return TIssue::Faute;
+    k.ValeurMeilleure = choix.Meilleur.Valeur;
+    k.ValeurJouee = choix.Jouee;
+    k.Meilleur = CoupDe(e, choix.Meilleur, c);
+    k.ValeurAvant = e.Mode == mjBlitz ? somme / NbFaces : k.ValeurMeilleure;
+    k.Chance = e.Mode == mjBlitz ? k.ValeurMeilleure - k.ValeurAvant : 0;
+    return TIssue::Faite;
+}
+
+// From the left player's side.
+double PourLaGauche(TIdJoueur j, double v) {
+    return j == jGauche ? v : -v;
+}
+
+} // namespace
+
+TResultatAnalyse AnalysePartieAvec(const TBudgetAnalyse& b, TModeJeu mode,
+                                   const std::vector<TCoupJoue>& coups, const std::atomic<bool>& annule,
+                                   const std::function<void(int fait, int total)>& progres) {
+    try {
+        if (annule.load())
+            return {};
+        const TRejeu rejeu = Rejoue(mode, coups);
+        if (!rejeu.Erreur.empty())
+            return {std::nullopt, rejeu.Erreur};
+        TAnalyse a;
+        a.Mode = mode;
+        const int total = static_cast<int>(coups.size());
+        for (int i = 0; i < total; ++i) {
+            const auto n = static_cast<std::size_t>(i);
+            TAnalyseCoup k;
+            const TIssue issue =
+                annule.load() ? TIssue::Annulee : AnalyseCoup(b, rejeu.Positions[n], coups[n], annule, k);
+            if (issue == TIssue::Annulee)
+                return {};
+            if (issue == TIssue::Faute)
+                return {std::nullopt, Texte({"Le coup ", Nb(i + 1), " n'a pas pu être analysé."})};
+            a.Coups.push_back(k);
+            if (progres)
+                progres(i + 1, total);
+        }
+        // The curve after a move is the position the next move starts from, as that player's
+        // search valued it; after the last, what the board says.
+        a.MargeDepart = PourLaGauche(a.Coups.front().Joueur, a.Coups.front().ValeurAvant);
+        for (std::size_t i = 0; i + 1 < a.Coups.size(); ++i)
+            a.Coups[i].MargeGauche = PourLaGauche(a.Coups[i + 1].Joueur, a.Coups[i + 1].ValeurAvant);
+        a.Coups.back().MargeGauche = rejeu.MargeFinale;
+        for (const TAnalyseCoup& k : a.Coups) {
+            TBilanAnalyse& bilan = a.Bilans[k.Joueur];
+            bilan.Perte += k.Perte();
+            bilan.Erreurs += k.Erreur() ? 1 : 0;
+            bilan.Imprecisions += k.Imprecision() ? 1 : 0;
+            bilan.Chance += k.Chance;
+        }
+        return {std::move(a), ""};
+    } catch (const std::bad_alloc&) {
+        return {std::nullopt, "L'analyse a dû s'arrêter : la mémoire a manqué."};
+    } catch (...) {
+        return {std::nullopt, "L'analyse a dû s'arrêter sur une erreur imprévue."};
+    }
+}
+
+TResultatAnalyse AnalysePartie(TModeJeu mode, const std::vector<TCoupJoue>& coups,
+                               const std::atomic<bool>& annule,
+                               const std::function<void(int fait, int total)>& progres) {
+    return AnalysePartieAvec(BudgetAnalyse, mode, coups, annule, progres);
+}

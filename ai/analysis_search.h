@@ -1,0 +1,34 @@
+// The searches behind the review of a game (analysis.h): which search values the moves of a
+// position, and how far it looks. Every budget is a depth or a count of positions, never a time,
+// so that a review gives the same numbers on any machine.
+#pragma once
+
+#include "ai/analysis.h"
+#include "ai/recherche.h"
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+// Master is searched as Expert searches it, every move with a full window, which costs several
+// times his budget for the depth; in Blitz each turn takes six searches, one a face, so that the
+// learned-value search stops two turns deep where Expert goes to a third. Both keep a whole game
+// within a few seconds on one core; the last turns of Blitz are solved exactly, as Expert does.
+struct TBudgetAnalyse {
+    long long PositionsMaster = 1'000'000; // per move
+    int ProfondeurBlitz = 2;               // in turns, the player's own counted
+};
+inline constexpr TBudgetAnalyse BudgetAnalyse{};
+
+// The settings of the review's search in e, a turn open (its face known in Blitz).
+TReglages ReglagesAnalyse(const TEtatJeu& e, const TBudgetAnalyse& b = BudgetAnalyse);
+
+// Every move's value for the player to move in e by the review's search: Master before a die is
+// picked, Blitz for the face e.FaceDe.
+TValeursRacine ValeursAnalyse(const TEtatJeu& e, const std::atomic<bool>& annule,
+                              const TBudgetAnalyse& b = BudgetAnalyse);
+
+// AnalysePartie within budget `b`: tests look as far as they need, in less time.
+TResultatAnalyse AnalysePartieAvec(const TBudgetAnalyse& b, TModeJeu mode,
+                                   const std::vector<TCoupJoue>& coups, const std::atomic<bool>& annule,
+                                   const std::function<void(int fait, int total)>& progres = nullptr);

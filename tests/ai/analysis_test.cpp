@@ -1,0 +1,349 @@
+// The review of a finished game: every move's value from the side of the player who made it,
+// the loss of a move against the best, the luck of the roll in Blitz, the curve and the totals;
+// a damaged or unfinished record refused with its message, and a review that can be cancelled.
+#include "ai/analysis.h"
+#include "ai/analysis_search.h"
+#include "ai/moves.h"
+#include "ai/recherche.h"
+#include "game/record.h"
+#include "tests/support/random_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <condition_variable>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const std::atomic<bool> Jamais{false};
+
+// Budgets far below the review's own, for whole games played and reviewed in a test; the last
+// turns, where the cases below are decided, are exact at any budget.
+constexpr TBudgetAnalyse BudgetDeTest{.PositionsMaster = 20000, .ProfondeurBlitz = 1};
+
+using TCoups = std::vector<TCoupJoue>;
+
+// The value of the move (f, c) among a position's values; NaN when it is not there.
+double ValeurDe(const TValeursRacine& v, int f, int c) {
+    for (const TValeurCoup& k : v.Coups)
+        if (k.Face == f && k.Case == c)
+            return k.Valeur;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+double Meilleure(const TValeursRacine& v) {
+    double m = -1e9;
+    for (const TValeurCoup& k : v.Coups)
+        m = std::max(m, k.Valeur);
+    return m;
+}
+
+// Expert as the review's budget makes him: the move the level's own search picks, in Master at
+// the depth that the review reaches in the position.
+TCoupAutomate CoupExpert(const TEtatJeu& e, const TBudgetAnalyse& b) {
+    TReglages r = ReglagesAnalyse(e, b);
+    TCoupAutomate k;
+    TResultatRecherche res;
+    if (e.Mode == mjMaster) {
+        r.Profondeur = ValeursAnalyse(e, Jamais, b).Profondeur;
+        r.Positions = TReglages{}.Positions;
+        res = ChercheMaster(e, r, Jamais);
+        k.De = DeDeFace(e, e.Trait, res.Face);
+    } else {
+        res = r.Profondeur >= NbTours ? ChercheBlitz(e, r, Jamais) : ChercheBlitzEvaluee(e, r, Jamais);
+        k.De = e.De;
+    }
+    k.Passe = res.Case < 0;
+    k.x = k.Passe ? -1 : XCase(res.Case);
+    k.y = k.Passe ? -1 : YCase(res.Case);
+    return k;
+}
+
+// A whole game, every move chosen by `choix` when its turn opens, as the record notes it.
+TCoups Enregistre(TModeJeu mode, std::uint64_t graine,
+                  const std::function<TCoupAutomate(const TEtatJeu&)>& choix) {
+    std::mt19937_64 g(graine);
+    TCoups coups;
+    TJoueurCoup joueur{[&](const TPartie& p) {
+        const TCoupAutomate k = choix(EtatDePartie(p));
+        TCoupJoue c;
+        c.De = k.De;
+        c.Face = p.FMode == mjBlitz ? p.Des[p.DeCrt]->FFace : FaceImprimee(k.De);
+        c.x = static_cast<std::int8_t>(k.x);
+        c.y = static_cast<std::int8_t>(k.y);
+        coups.push_back(c);
+        return k;
+    }};
+    TPartie p(mode);
+    EXPECT_TRUE(JouePartie(p, mode, FacesDe(g), joueur));
+    return coups;
+}
+
+// The first 35 moves of a game played by the random hand that likes captures.
+TCoups Debut(TModeJeu mode, std::uint64_t graine) {
+    std::mt19937_64 g(graine);
+    TCoups coups;
+    TPartie p(mode);
+    JouePartie(p, mode, FacesDe(g), TJoueurNote<std::mt19937_64>{{g, true}, coups}, NbTours);
+    return coups;
+}
+
+// What the game object says: the margin of the player of the last turn once `fin` ends the
+// record `debut`, none when the turn refuses it.
+std::optional<int> MargeFinale(TModeJeu mode, TCoups coups, const TCoupJoue& fin) {
+    coups.push_back(fin);
+    TPartie p(mode);
+    p.Nouvelle(mode);
+    for (std::size_t i = 0; i < coups.size(); ++i)
+        if ((i > 0 && !p.JoueurSuivant()) || !RejoueCoup(p, coups[i]))
+            return std::nullopt;
+    return p.Score(jDroite) - p.Score(jGauche);
+}
+
+// The snapshot of the turn that follows the record `coups`, its die rolled in Blitz.
+TEtatJeu Ouverture(TModeJeu mode, const TCoups& coups) {
+    TPartie p(mode);
+    p.Nouvelle(mode);
+    for (const TCoupJoue& c : coups)
+        if (!RejoueCoup(p, c) || !p.JoueurSuivant())
+            ADD_FAILURE() << "the record does not replay";
+    return EtatDePartie(p);
+}
+
+// The last die showing `face`, played on each cell the turn takes, or passed when none.
+std::vector<std::pair<TCoupJoue, int>> FinsPossibles(TModeJeu mode, const TCoups& debut, TNumDe de,
+                                                     int face) {
+    std::vector<std::pair<TCoupJoue, int>> fins;
+    for (std::int8_t x = 0; x < TailleGrille; ++x)
+        for (std::int8_t y = 0; y < TailleGrille; ++y) {
+            const TCoupJoue c{de, static_cast<std::uint8_t>(face), x, y};
+            if (const auto m = MargeFinale(mode, debut, c))
+                fins.emplace_back(c, *m);
+        }
+    if (fins.empty()) {
+        const TCoupJoue c{de, static_cast<std::uint8_t>(face)};
+        fins.emplace_back(c, MargeFinale(mode, debut, c).value_or(-1000));
+    }
+    return fins;
+}
+
+// The totals are the sums over each player's moves, and the curve after a move is the next move's
+// value before it, from the left player's side; after the last, the real margin.
+void VerifieCourbeEtBilans(const TAnalyse& a, int margeReelle) {
+    ASSERT_EQ(a.Coups.size(), std::size_t{NbTours});
+    const auto gauche = [](const TAnalyseCoup& k, double v) { return k.Joueur == jGauche ? v : -v; };
+    EXPECT_EQ(a.Coups[0].Joueur, jGauche);
+    EXPECT_DOUBLE_EQ(a.MargeDepart, a.Coups[0].ValeurAvant);
+    std::array<TBilanAnalyse, 3> sommes{};
+    for (std::size_t i = 0; i < a.Coups.size(); ++i) {
+        const TAnalyseCoup& k = a.Coups[i];
+        EXPECT_EQ(k.Joueur, i % 2 == 0 ? jGauche : jDroite);
+        EXPECT_GE(k.Perte(), 0) << "move " << i + 1;
+        if (i + 1 < a.Coups.size()) {
+            EXPECT_DOUBLE_EQ(k.MargeGauche, gauche(a.Coups[i + 1], a.Coups[i + 1].ValeurAvant))
+                << "move " << i + 1;
+        }
+        if (a.Mode == mjMaster) {
+            EXPECT_EQ(k.Chance, 0);
+        } else {
+            EXPECT_NEAR(k.Chance, k.ValeurMeilleure - k.ValeurAvant, 1e-9);
+        }
+        sommes[k.Joueur].Perte += k.Perte();
+        sommes[k.Joueur].Chance += k.Chance;
+        sommes[k.Joueur].Erreurs += k.Perte() >= SeuilErreur;
+        sommes[k.Joueur].Imprecisions += k.Perte() >= SeuilImprecision && k.Perte() < SeuilErreur;
+    }
+    EXPECT_EQ(a.Coups.back().MargeGauche, margeReelle);
+    for (const TIdJoueur j : {jGauche, jDroite}) {
+        EXPECT_NEAR(a.Bilans[j].Perte, sommes[j].Perte, 1e-9);
+        EXPECT_NEAR(a.Bilans[j].Chance, sommes[j].Chance, 1e-9);
+        EXPECT_EQ(a.Bilans[j].Erreurs, sommes[j].Erreurs);
+        EXPECT_EQ(a.Bilans[j].Imprecisions, sommes[j].Imprecisions);
+    }
+}
+
+int MargeDeGauche(TModeJeu mode, const TCoups& coups) {
+    const TCoups debut(coups.begin(), coups.end() - 1);
+    return -MargeFinale(mode, debut, coups.back()).value();
+}
+
+class AnalyseParMode : public testing::TestWithParam<TModeJeu> {};
+
+// Both sides play as the review's own search would: no move of theirs loses anything, and the
+// progress is told once a move.
+TEST_P(AnalyseParMode, ExpertLosesNothingAgainstItsOwnSearch) {
+    const TModeJeu mode = GetParam();
+    const TCoups coups = Enregistre(mode, 3, [](const TEtatJeu& e) { return CoupExpert(e, BudgetDeTest); });
+    std::vector<int> progres;
+    const TResultatAnalyse r = AnalysePartieAvec(BudgetDeTest, mode, coups, Jamais, [&](int fait, int total) {
+        EXPECT_EQ(total, NbTours);
+        progres.push_back(fait);
+    });
+    ASSERT_TRUE(r.Analyse) << r.Erreur;
+    for (std::size_t i = 0; i < r.Analyse->Coups.size(); ++i)
+        EXPECT_NEAR(r.Analyse->Coups[i].Perte(), 0, 1e-9) << "move " << i + 1;
+    VerifieCourbeEtBilans(*r.Analyse, MargeDeGauche(mode, coups));
+    ASSERT_EQ(progres.size(), std::size_t{NbTours});
+    EXPECT_EQ(progres.front(), 1);
+    EXPECT_EQ(progres.back(), NbTours);
+}
+
+// The last die thrown away from a capture: the loss is what the game object says the best cell
+// was worth more, the best move is named, and in Blitz the luck is what the roll gave against
+// the mean over the faces of the best each could do.
+TEST_P(AnalyseParMode, AThrownAwayCaptureLosesItsWorth) {
+    const TModeJeu mode = GetParam();
+    for (std::uint64_t graine = 1; graine < 100; ++graine) {
+        const TCoups debut = Debut(mode, graine);
+        const TEtatJeu e = Ouverture(mode, debut);
+        ASSERT_EQ(e.Tour, NbTours);
+        // The die of the last turn: drawn in Blitz, the right player's one left in Master.
+        const TNumDe de = mode == mjBlitz ? e.De : static_cast<TNumDe>(std::countr_zero(e.EnAttente));
+        double somme = 0;
+        std::optional<std::pair<TCoupJoue, int>> meilleure, jetee;
+        for (int f = 1; f <= NbFaces; ++f) {
+            if (mode == mjMaster && f != FaceImprimee(de))
+                continue;
+            const auto fins = FinsPossibles(mode, debut, de, f);
+            const auto m = *std::max_element(
+                fins.begin(), fins.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+            somme += m.second;
+            const auto prises = [&](const TCoupJoue& c) {
+                return c.Passe() ? 0 : CalculeCaptures(e, IndexCase(c.x, c.y), f, jDroite).Nombre;
+            };
+            const auto egales =
+                std::count_if(fins.begin(), fins.end(), [&](const auto& x) { return x.second == m.second; });
+            if (jetee || egales > 1 || prises(m.first) == 0)
+                continue;
+            for (const auto& fin : fins)
+                if (prises(fin.first) == 0 && fin.second <= m.second - 2) {
+                    meilleure = m;
+                    jetee = fin;
+                    break;
+                }
+        }
+        if (!jetee)
+            continue;
+        const double avant = mode == mjBlitz ? somme / NbFaces : meilleure->second;
+        TCoups coups = debut;
+        coups.push_back(jetee->first);
+        const TResultatAnalyse r = AnalysePartieAvec(BudgetDeTest, mode, coups, Jamais);
+        ASSERT_TRUE(r.Analyse) << r.Erreur;
+        const TAnalyseCoup& k = r.Analyse->Coups.back();
+        EXPECT_EQ(k.Joueur, jDroite);
+        EXPECT_EQ(k.Coup, jetee->first);
+        EXPECT_DOUBLE_EQ(k.ValeurJouee, jetee->second);
+        EXPECT_DOUBLE_EQ(k.ValeurMeilleure, meilleure->second);
+        EXPECT_EQ(k.Meilleur.De, de);
+        EXPECT_FALSE(k.Meilleur.Passe);
+        EXPECT_EQ((std::pair{k.Meilleur.x, k.Meilleur.y}),
+                  (std::pair<int, int>{meilleure->first.x, meilleure->first.y}));
+        EXPECT_NEAR(k.ValeurAvant, avant, 1e-9);
+        EXPECT_NEAR(k.Chance, mode == mjBlitz ? meilleure->second - avant : 0, 1e-9);
+        VerifieCourbeEtBilans(*r.Analyse, MargeDeGauche(mode, coups));
+        return;
+    }
+    FAIL() << "no game of the first hundred seeds offers a capture on its last turn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AnalyseParMode, testing::Values(mjBlitz, mjMaster),
+                         [](const auto& info) { return info.param == mjBlitz ? "Blitz" : "Master"; });
+
+// Final margin for the player to move, with best play on both sides (Master).
+int MargeExacte(const TEtatJeu& e) {
+    if (e.Finie())
+        return Score(e, e.Trait) - Score(e, Adversaire[e.Trait]);
+    int meilleur = -1000;
+    PourChaqueCoup(e, [&](int f, int c) {
+        TEtatJeu fils = e;
+        Joue(fils, ndIndefini, f, c);
+        meilleur = std::max(meilleur, -MargeExacte(fils));
+    });
+    return meilleur;
+}
+
+// Expected final margin for the player to move, his die still to be rolled (Blitz).
+double EsperanceAvant(const TEtatJeu& e) {
+    if (e.Finie())
+        return Score(e, e.Trait) - Score(e, Adversaire[e.Trait]);
+    double s = 0;
+    for (int f = 1; f <= NbFaces; ++f) {
+        TEtatJeu x = e;
+        x.FaceDe = static_cast<std::uint8_t>(f);
+        double meilleur = -1000;
+        PourChaqueCoup(x, [&](int, int c) {
+            TEtatJeu fils = x;
+            Joue(fils, ndIndefini, f, c);
+            meilleur = std::max(meilleur, -EsperanceAvant(fils));
+        });
+        s += meilleur;
+    }
+    return s / NbFaces;
+}
+
+// Near the end the review solves the game: every move, not only the best, gets its exact value,
+// counted from the start of the game, each face of the die in Blitz.
+TEST(AnalyseValeurs, EveryMoveIsValuedExactlyNearTheEnd) {
+    const struct {
+        TModeJeu Mode;
+        int Tour;
+    } cas[] = {{mjMaster, 33}, {mjMaster, 34}, {mjBlitz, 34}, {mjBlitz, 35}};
+    for (const auto& c : cas)
+        for (std::uint64_t graine = 1; graine <= 3; ++graine) {
+            SCOPED_TRACE(testing::Message()
+                         << "mode " << int{c.Mode} << " turn " << c.Tour << " seed " << graine);
+            std::mt19937_64 g(graine);
+            TPartie p(c.Mode);
+            JouePartie(p, c.Mode, FacesDe(g), TJoueurAuHasard<std::mt19937_64>{g, true}, c.Tour);
+            const TEtatJeu e = EtatDePartie(p);
+            for (int face = 1; face <= (c.Mode == mjBlitz ? NbFaces : 1); ++face) {
+                TEtatJeu x = e;
+                if (c.Mode == mjBlitz)
+                    x.FaceDe = static_cast<std::uint8_t>(face);
+                const TValeursRacine v = ValeursAnalyse(x, Jamais);
+                EXPECT_TRUE(v.Exacte);
+                int n = 0;
+                PourChaqueCoup(x, [&](int f, int cellule) {
+                    ++n;
+                    TEtatJeu fils = x;
+                    Joue(fils, ndIndefini, f, cellule);
+                    const double exacte = c.Mode == mjMaster ? -MargeExacte(fils) : -EsperanceAvant(fils);
+                    EXPECT_NEAR(ValeurDe(v, f, cellule), exacte, 1e-9) << "face " << f << " cell " << cellule;
+                });
+                EXPECT_EQ(v.Coups.size(), std::size_t(n));
+            }
+        }
+}
+
+// In the middle of the game, at the review's own budget, the move that the level's search picks
+// there is one of the best the review sees, for each face of the die in Blitz.
+TEST(AnalyseValeurs, TheSearchsMoveIsTheBestOfTheValues) {
+    for (const TModeJeu mode : {mjMaster, mjBlitz})
+        for (const int tour : {12, 24, 31}) {
+            std::mt19937_64 g(static_cast<std::uint64_t>(tour));
+            TPartie p(mode);
+            JouePartie(p, mode, FacesDe(g), TJoueurAuHasard<std::mt19937_64>{g, true}, tour);
+            for (int face = 1; face <= (mode == mjBlitz ? NbFaces : 1); ++face) {
+                SCOPED_TRACE(testing::Message()
+                             << "mode " << int{mode} << " turn " << tour << " face " << face);
+                TEtatJeu e = EtatDePartie(p);
+                if (mode == mjBlitz)
+                    e.FaceDe = static_cast<std::uint8_t>(face);
+                const TValeursRacine v = ValeursAnalyse(e, Jamais);
+                const TCoupAutomate k = CoupExpert(e, BudgetAnalyse);
+                const int f = mode == mjBlitz ? face : FaceImprimee(k.De);
+                EXPECT_DOUBLE_EQ(ValeurDe(v, f, k.Passe ? -1 : IndexCase(k.x, k.y)), Meilleure(v));
+            }
+        }
+}
+
+} // namespace

@@ -10,12 +10,12 @@
 #include <functional>
 #include <vector>
 
-// Master is searched as Expert searches it, every move with a full window, which costs several
-// times his budget for the depth; in Blitz each turn takes six searches, one a face, so that the
-// learned-value search stops two turns deep where Expert goes to a third. Both keep a whole game
-// within a few seconds on one core; the last turns of Blitz are solved exactly, as Expert does.
+// In Master every move gets a full window, which takes about five times Expert's positions to
+// reach about his depth; in Blitz each turn takes six searches, one a face, so that the
+// learned-value search stops two turns deep where Expert tries a third. Either keeps a whole game
+// to a second or two on one core. The last turns of Blitz are solved exactly, as Expert does.
 struct TBudgetAnalyse {
-    long long PositionsMaster = 1'000'000; // per move
+    long long PositionsMaster = 2'000'000; // per move
     int ProfondeurBlitz = 2;               // in turns, the player's own counted
 };
 inline constexpr TBudgetAnalyse BudgetAnalyse{};

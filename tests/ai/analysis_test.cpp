@@ -48,13 +48,13 @@ double Meilleure(const TValeursRacine& v) {
 }
 
 // Expert as the review's budget makes him: the move the level's own search picks, in Master at
-// the depth that the review reaches in the position.
-TCoupAutomate CoupExpert(const TEtatJeu& e, const TBudgetAnalyse& b) {
+// the depth that the review reaches in the position (`profondeur` when it is known already).
+TCoupAutomate CoupExpert(const TEtatJeu& e, const TBudgetAnalyse& b, int profondeur = 0) {
     TReglages r = ReglagesAnalyse(e, b);
     TCoupAutomate k;
     TResultatRecherche res;
     if (e.Mode == mjMaster) {
-        r.Profondeur = ValeursAnalyse(e, Jamais, b).Profondeur;
+        r.Profondeur = profondeur > 0 ? profondeur : ValeursAnalyse(e, Jamais, b).Profondeur;
         r.Positions = TReglages{}.Positions;
         res = ChercheMaster(e, r, Jamais);
         k.De = DeDeFace(e, e.Trait, res.Face);
@@ -339,7 +339,7 @@ TEST(AnalyseValeurs, TheSearchsMoveIsTheBestOfTheValues) {
                 if (mode == mjBlitz)
                     e.FaceDe = static_cast<std::uint8_t>(face);
                 const TValeursRacine v = ValeursAnalyse(e, Jamais);
-                const TCoupAutomate k = CoupExpert(e, BudgetAnalyse);
+                const TCoupAutomate k = CoupExpert(e, BudgetAnalyse, v.Profondeur);
                 const int f = mode == mjBlitz ? face : FaceImprimee(k.De);
                 EXPECT_DOUBLE_EQ(ValeurDe(v, f, k.Passe ? -1 : IndexCase(k.x, k.y)), Meilleure(v));
             }

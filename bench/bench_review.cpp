@@ -1,0 +1,61 @@
+// The review of a finished game: a whole game of each mode, played by the greedy player, reviewed
+// at the review's own budget. Reported in seconds per game and as a share of the five seconds a
+// review may take on one core.
+#include "ai/analysis.h"
+#include "tests/support/random_game.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+namespace {
+
+const std::atomic<bool> Jamais{false};
+constexpr double SecondesPermises = 5.0;
+
+// The moves of a game between two greedy players, the faces of its rolls drawn from `graine`.
+std::vector<TCoupJoue> PartieGloutonne(TModeJeu mode, std::uint64_t graine) {
+    std::mt19937_64 g(graine);
+    std::vector<TCoupJoue> coups;
+    TJoueurCoup glouton{[&](const TPartie& p) {
+        const TCoupAutomate k = CoupGlouton(EtatDePartie(p), g());
+        coups.push_back(CoupDuTour(p, k.x, k.y, false));
+        if (p.FMode == mjMaster) {
+            coups.back().De = k.De;
+            coups.back().Face = FaceImprimee(k.De);
+        }
+        return k;
+    }};
+    TPartie p(mode);
+    if (!JouePartie(p, mode, FacesDe(g), glouton) || coups.size() != NbTours) {
+        std::fprintf(stderr, "the greedy game stopped after %zu moves\n", coups.size());
+        std::abort();
+    }
+    return coups;
+}
+
+void Revue(benchmark::State& st, TModeJeu mode) {
+    const std::vector<TCoupJoue> coups = PartieGloutonne(mode, 1);
+    for (auto _ : st) {
+        const TResultatAnalyse r = AnalysePartie(mode, coups, Jamais);
+        if (!r.Analyse) {
+            st.SkipWithError(r.Erreur.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(r.Analyse->Coups.data());
+    }
+    st.counters["s/game"] = benchmark::Counter(static_cast<double>(st.iterations()),
+                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["of_allowed"] = benchmark::Counter(static_cast<double>(st.iterations()) * SecondesPermises,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(Revue, blitz, mjBlitz)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(Revue, master, mjMaster)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

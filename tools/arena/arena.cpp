@@ -4,6 +4,7 @@
 //   arena [--mode blitz|master] [--games N] [--seed S] [--jobs J] [--sprt ELO0,ELO1[,ALPHA,BETA]]
 //         [--record DIR] [--verbose] A B
 //   arena --serve PLAYER
+//   arena --review FILE
 //
 // Players: random (a uniformly random legal move), greedy (the most immediate points), the
 // engine's levels debutant, amateur, confirme and expert, and reference, the Expert as it was
@@ -29,6 +30,10 @@
 // output as built-in player PLAYER (serve.h), so that two builds can be matched:
 //   arena --mode blitz --games 100 cmd:"/other/build/arena --serve expert" expert
 //
+// --review reads a finished game from a game file and prints its review in French (review.h):
+// each move's value against the best, the totals of each player and the curve of the margin.
+// A file refused, or a game not finished, is told on the standard error, and the exit code is 1.
+//
 // The last line is machine-readable: "result wins=... draws=... losses=... winrate=...
 // stderr=... margin=... a_mean_ms=... a_max_ms=... b_mean_ms=... b_max_ms=...".
 #include "tools/arena/match.h"
@@ -36,6 +41,7 @@
 #include "tools/arena/players.h"
 #include "tools/arena/recorded_games.h"
 #include "tools/arena/results.h"
+#include "tools/arena/review.h"
 #include "tools/arena/serve.h"
 #include "tools/arena/sprt.h"
 
@@ -62,6 +68,7 @@ int Usage() {
     std::fprintf(stderr, "usage: arena [--mode blitz|master] [--games N] [--seed S] [--jobs J]\n"
                          "             [--sprt ELO0,ELO1[,ALPHA,BETA]] [--record DIR] [--verbose] A B\n"
                          "       arena --serve PLAYER\n"
+                         "       arena --review FILE\n"
                          "       A, B, PLAYER: random greedy debutant amateur confirme expert reference\n"
                          "       A, B may also be cmd:COMMAND, a program speaking tools/arena/PROTOCOL.md\n");
     return 1;
@@ -104,6 +111,7 @@ int main(int argc, char** argv) {
     double delai = 5;
     std::optional<TSprt> sprt;
     std::optional<std::string_view> servi;
+    const char* revue = nullptr;
     std::optional<std::filesystem::path> dossier;
     std::vector<std::string_view> noms;
     for (int i = 1; i < argc; ++i) {
@@ -130,6 +138,8 @@ int main(int argc, char** argv) {
             dossier = argv[++i];
         } else if (arg == "--serve" && valeur) {
             servi = argv[++i];
+        } else if (arg == "--review" && valeur) {
+            revue = argv[++i];
         } else if (arg == "--verbose") {
             detail = true;
         } else if (!arg.starts_with("--")) {
@@ -138,6 +148,8 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
+    if (revue)
+        return noms.empty() && !servi ? Revoit(revue, stdout, stderr) : Usage();
     if (servi)
         return noms.empty() && JoueurDeNom(*servi) >= 0 ? Sert(*servi) : Usage();
     if (noms.size() != 2 || parties < 1 || taches < 1 || !(delai > 0))

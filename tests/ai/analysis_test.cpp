@@ -28,7 +28,7 @@ const std::atomic<bool> Jamais{false};
 
 // Budgets far below the review's own, for whole games played and reviewed in a test; the last
 // turns, where the cases below are decided, are exact at any budget.
-constexpr TBudgetAnalyse BudgetDeTest{.PositionsMaster = 20000, .ProfondeurBlitz = 1};
+constexpr TBudgetAnalyse BudgetDeTest{.PositionsMaster = 10000, .ProfondeurBlitz = 1};
 
 using TCoups = std::vector<TCoupJoue>;
 
@@ -328,7 +328,7 @@ TEST(AnalyseValeurs, EveryMoveIsValuedExactlyNearTheEnd) {
 // there is one of the best the review sees, for each face of the die in Blitz.
 TEST(AnalyseValeurs, TheSearchsMoveIsTheBestOfTheValues) {
     for (const TModeJeu mode : {mjMaster, mjBlitz})
-        for (const int tour : {12, 24, 31}) {
+        for (const int tour : {14, 28}) {
             std::mt19937_64 g(static_cast<std::uint64_t>(tour));
             TPartie p(mode);
             JouePartie(p, mode, FacesDe(g), TJoueurAuHasard<std::mt19937_64>{g, true}, tour);

@@ -19,10 +19,10 @@ const TCalibrationBlitz CalibrationBlitz{
 TPlaceCalibration PlaceCalibration(int tour) {
     tour = std::clamp(tour, ToursCalibration.front(), ToursCalibration.back());
     int k = 0;
-    while (k + 2 < NbAncrages && tour >= ToursCalibration[static_cast<std::size_t>(k + 1)])
+    while (k + 2 < NbAncrages && tour >= ToursCalibration[static_cast<std::size_t>(k) + 1])
         ++k;
     const auto debut = ToursCalibration[static_cast<std::size_t>(k)];
-    const auto fin = ToursCalibration[static_cast<std::size_t>(k + 1)];
+    const auto fin = ToursCalibration[static_cast<std::size_t>(k) + 1];
     return {k, static_cast<double>(tour - debut) / (fin - debut)};
 }
 

@@ -7,7 +7,6 @@
 
 #include <QObject>
 
-
 class TFormMain;
 struct TCoupAutomate;
 

@@ -24,6 +24,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QStatusBar;
+class QTimer;
 struct TCatalogue;
 class TJoueurAutomate;
 
@@ -270,7 +271,7 @@ private:
     bool resultatCompte_ = false;     // its result is counted, or must not be
     QString debutPartie_;             // when the game began, as the file writes it
     bool repriseFaite_ = false;       // the game the last run left was looked for
-    bool sauvegardeDemandee_ = false;
+    QTimer* minuteurSauvegarde_ = nullptr;
     bool sauvegardeSignalee_ = false; // a failed write of the game in progress was told
     std::string derniereSauvegarde_;  // the text last written, so an unchanged game is not
     QString dossierParties_;          // where the last game file was saved or opened

@@ -61,15 +61,22 @@ TPartieFichier TFormMain::PartieActuelle() const {
 }
 
 // Several steps make one event; the game is written once, after them, and only when it changed.
+// A zero-delay timer of the window's own rather than a posted call: the event queue is shared
+// with the searches' threads, which post their answers to it.
 void TFormMain::DemandeSauvegarde() {
-    if (sauvegardeDemandee_)
-        return;
-    sauvegardeDemandee_ = true;
-    QTimer::singleShot(0, this, [this] { SauvePartieEnCours(drSysteme); });
+    if (!minuteurSauvegarde_) {
+        minuteurSauvegarde_ = new QTimer(this);
+        minuteurSauvegarde_->setSingleShot(true);
+        minuteurSauvegarde_->setInterval(0);
+        connect(minuteurSauvegarde_, &QTimer::timeout, this, [this] { SauvePartieEnCours(drSysteme); });
+    }
+    if (!minuteurSauvegarde_->isActive())
+        minuteurSauvegarde_->start();
 }
 
 void TFormMain::SauvePartieEnCours(TDurabilite durabilite) {
-    sauvegardeDemandee_ = false;
+    if (minuteurSauvegarde_)
+        minuteurSauvegarde_->stop();
     if (rejeu_)
         return;
     if (!PartieEnCours()) {

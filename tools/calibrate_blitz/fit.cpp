@@ -44,9 +44,9 @@ std::optional<TMatrice> Inverse(TMatrice m) {
 // the value; `libres` lists the columns still fitted.
 std::vector<double> Ligne(const TPositionMesuree& x, const std::vector<int>& libres) {
     const TPlaceCalibration p = PlaceCalibration(x.Tour);
-    std::vector<double> tout(2 * NbAncrages, 0);
-    tout[static_cast<std::size_t>(2 * p.Premier)] = 1 - p.Part;
-    tout[static_cast<std::size_t>(2 * p.Premier + 2)] = p.Part;
+    std::vector<double> tout(2 * static_cast<std::size_t>(NbAncrages), 0);
+    tout[2 * static_cast<std::size_t>(p.Premier)] = 1 - p.Part;
+    tout[2 * static_cast<std::size_t>(p.Premier) + 2] = p.Part;
     std::vector<double> l;
     for (const int k : libres) {
         const double w = tout[static_cast<std::size_t>(k - k % 2)];
@@ -65,6 +65,7 @@ double Fixe(const TPositionMesuree& x) {
 
 TCalibrationAjustee AjusteCalibration(const std::vector<TPositionMesuree>& p) {
     std::vector<int> libres;
+    libres.reserve(2 * static_cast<std::size_t>(NbAncrages - 1));
     for (int k = 0; k < 2 * (NbAncrages - 1); ++k)
         libres.push_back(k);
     for (;;) {
@@ -114,7 +115,7 @@ TCalibrationAjustee AjusteCalibration(const std::vector<TPositionMesuree>& p) {
             for (std::size_t i = 0; i < n; ++i)
                 for (std::size_t j = 0; j < n; ++j)
                     milieu[i][j] += u[i] * u[j];
-        const double g = static_cast<double>(scores.size());
+        const auto g = static_cast<double>(scores.size());
         TCalibrationAjustee r;
         r.Carte.B.back() = 1;
         for (std::size_t i = 0; i < n; ++i) {

@@ -44,7 +44,7 @@ bool LitOptions(int argc, char** argv, TOptions& o) {
             return false;
         const char* v = argv[++i];
         if (a == "--games")
-            o.Parties = std::atoi(v);
+            o.Parties = static_cast<int>(std::strtol(v, nullptr, 10));
         else if (a == "--seed")
             o.Graine = std::strtoull(v, nullptr, 10);
         else if (a == "--positions")
@@ -63,17 +63,21 @@ bool LitOptions(int argc, char** argv, TOptions& o) {
     return o.Parties > 0;
 }
 
-const TPrediction Valeur = [](double v, int) { return v; };
-const TPrediction EnUsage = [](double v, int tour) { return MargeAttendue(v, tour); };
+double Valeur(double v, int /*tour*/) {
+    return v;
+}
+double EnUsage(double v, int tour) {
+    return MargeAttendue(v, tour);
+}
 
 std::string Intervalle(const TCase& c) {
     char s[32];
     if (std::isinf(c.Bas))
-        std::snprintf(s, sizeof s, "< %+.0f", c.Haut);
+        static_cast<void>(std::snprintf(s, sizeof s, "< %+.0f", c.Haut));
     else if (std::isinf(c.Haut))
-        std::snprintf(s, sizeof s, ">= %+.0f", c.Bas);
+        static_cast<void>(std::snprintf(s, sizeof s, ">= %+.0f", c.Bas));
     else
-        std::snprintf(s, sizeof s, "[%+.0f, %+.0f)", c.Bas, c.Haut);
+        static_cast<void>(std::snprintf(s, sizeof s, "[%+.0f, %+.0f)", c.Bas, c.Haut));
     return s;
 }
 

@@ -85,7 +85,9 @@ bool LitPositions(const std::filesystem::path& fichier, std::vector<TPositionMes
     for (int n = 2; std::getline(f, ligne); ++n) {
         std::istringstream s(ligne);
         TPositionMesuree x;
-        char v1 = 0, v2 = 0, v3 = 0;
+        char v1 = 0;
+        char v2 = 0;
+        char v3 = 0;
         if (!(s >> x.Partie >> v1 >> x.Tour >> v2 >> x.Valeur >> v3 >> x.Reelle) || v1 != ',' || v2 != ',' ||
             v3 != ',' || x.Partie < 0 || x.Tour < 1 || x.Tour >= NbTours || !std::isfinite(x.Valeur)) {
             faute = fichier.string() + ", line " + std::to_string(n) + ": not a position";

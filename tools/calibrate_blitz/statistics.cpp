@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace {
@@ -32,7 +33,7 @@ public:
         std::map<int, double> ecarts;
         for (const auto& [partie, v] : Valeurs)
             ecarts[partie] += v - m;
-        const double g = static_cast<double>(ecarts.size());
+        const auto g = static_cast<double>(ecarts.size());
         if (g < 2)
             return {m, NAN};
         double v = 0;
@@ -47,7 +48,11 @@ private:
 
 // Least squares of y on (1, x) with the sandwich variance clustered by game.
 TDroite Ajuste(const std::vector<TPositionMesuree>& p, const TPrediction& prediction, TPhase phase) {
-    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    double n = 0;
+    double sx = 0;
+    double sy = 0;
+    double sxx = 0;
+    double sxy = 0;
     for (const TPositionMesuree& x : p)
         if (Dans(x, phase)) {
             const double v = prediction(x.Valeur, x.Tour);
@@ -71,15 +76,19 @@ TDroite Ajuste(const std::vector<TPositionMesuree>& p, const TPrediction& predic
             u[x.Partie][0] += e;
             u[x.Partie][1] += v * e;
         }
-    double m00 = 0, m01 = 0, m11 = 0;
+    double m00 = 0;
+    double m01 = 0;
+    double m11 = 0;
     for (const auto& [partie, w] : u) {
         m00 += w[0] * w[0];
         m01 += w[0] * w[1];
         m11 += w[1] * w[1];
     }
-    const double g = static_cast<double>(u.size());
+    const auto g = static_cast<double>(u.size());
     const double k = g > 1 ? g / (g - 1) : NAN;
-    const double i00 = sxx / det, i01 = -sx / det, i11 = n / det;
+    const double i00 = sxx / det;
+    const double i01 = -sx / det;
+    const double i11 = n / det;
     const double vaa = i00 * i00 * m00 + 2 * i00 * i01 * m01 + i01 * i01 * m11;
     const double vbb = i01 * i01 * m00 + 2 * i01 * i11 * m01 + i11 * i11 * m11;
     return {{a, std::sqrt(k * vaa)}, {b, std::sqrt(k * vbb)}};
@@ -103,8 +112,8 @@ std::vector<TCase> ParCase(const std::vector<TPositionMesuree>& p, const TPredic
     for (int k = 0; k < nb; ++k) {
         const auto i = static_cast<std::size_t>(k);
         TCase c;
-        c.Bas = k == 0 ? -INFINITY : -limite + k * largeur;
-        c.Haut = k == nb - 1 ? INFINITY : -limite + (k + 1) * largeur;
+        c.Bas = k == 0 ? -std::numeric_limits<double>::infinity() : -limite + k * largeur;
+        c.Haut = k == nb - 1 ? std::numeric_limits<double>::infinity() : -limite + (k + 1) * largeur;
         c.N = reelles[i].N();
         c.Predite = c.N ? predites[i] / c.N : NAN;
         c.Reelle = reelles[i].Moyenne();
@@ -126,7 +135,8 @@ TEcartDiagonale EcartDiagonale(const std::vector<TCase>& cases, int minimum) {
 }
 
 TBilan Bilan(const std::vector<TPositionMesuree>& p, const TPrediction& prediction, TPhase phase) {
-    TSommeParPartie absolu, signe;
+    TSommeParPartie absolu;
+    TSommeParPartie signe;
     for (const TPositionMesuree& x : p)
         if (Dans(x, phase)) {
             const double e = prediction(x.Valeur, x.Tour) - x.Reelle;

@@ -90,10 +90,22 @@ std::string CheminPartieEnCours() {
 
 bool EcritPartieEnCours(const TPartieFichier& partie, std::string* Erreur, const TControleEtape& Controle,
                         TDurabilite Durabilite) {
+    try {
+        return EcritTextePartieEnCours(EcritPartie(partie), Erreur, Controle, Durabilite);
+    } catch (const std::exception&) {
+        if (Erreur)
+            *Erreur = MessageNonEnregistre("La partie en cours n'a pas pu être enregistrée",
+                                           CheminPartieEnCours(), RaisonInattendue);
+        return false;
+    }
+}
+
+bool EcritTextePartieEnCours(std::string_view Texte, std::string* Erreur, const TControleEtape& Controle,
+                             TDurabilite Durabilite) {
     const std::string Chemin = CheminPartieEnCours();
     std::string Raison;
     try {
-        if (RemplaceFichier(Chemin, EcritPartie(partie), &Raison, Controle, Durabilite))
+        if (RemplaceFichier(Chemin, Texte, &Raison, Controle, Durabilite))
             return true;
     } catch (const std::exception&) {
         Raison = RaisonInattendue;

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 inline constexpr const char* NomPartieEnCours = "PartieEnCours.dorvane";
 
@@ -16,6 +17,10 @@ std::string CheminPartieEnCours();
 // Writes the game, crash-safe. False with a French message naming the file on failure.
 bool EcritPartieEnCours(const TPartieFichier& partie, std::string* Erreur = nullptr,
                         const TControleEtape& Controle = nullptr, TDurabilite Durabilite = drDisque);
+
+// The same, for the text EcritPartie gave, when the caller already has it.
+bool EcritTextePartieEnCours(std::string_view Texte, std::string* Erreur = nullptr,
+                             const TControleEtape& Controle = nullptr, TDurabilite Durabilite = drDisque);
 
 // Removes the kept game: a new game that has not started, or a finished one, leaves none.
 void EffacePartieEnCours();

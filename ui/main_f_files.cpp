@@ -85,13 +85,12 @@ void TFormMain::SauvePartieEnCours(TDurabilite durabilite) {
         derniereSauvegarde_.clear();
         return;
     }
-    const TPartieFichier f = PartieActuelle();
-    std::string texte = EcritPartie(f);
+    std::string texte = EcritPartie(PartieActuelle());
     if (texte == derniereSauvegarde_ && durabilite == drSysteme)
         return;
     std::string erreur;
     // A failure is told once; the game goes on and the next step tries again.
-    if (EcritPartieEnCours(f, &erreur, nullptr, durabilite)) {
+    if (EcritTextePartieEnCours(texte, &erreur, nullptr, durabilite)) {
         derniereSauvegarde_ = std::move(texte);
         sauvegardeSignalee_ = false;
     } else if (!sauvegardeSignalee_) {

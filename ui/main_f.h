@@ -7,6 +7,7 @@
 // help_about.cpp (help, About, version). automaton_player.h plays a computer's turns.
 #pragma once
 
+#include "ai/analysis_search.h"
 #include "game/base.h"
 #include "game/game_file.h"
 #include "game/record.h"
@@ -118,6 +119,21 @@ public:
     void MenuItemOuvrirClick();
     void MenuItemEnregistrerClick();
     void MenuItemStatistiquesClick();
+    // The review of the game (main_f_review.cpp): offered once the game is over, or for a game
+    // opened from a file (an unfinished one is refused with its reason).
+    bool AnalyseDisponible() const;
+    void MenuItemAnalyserClick();
+    // While a move chosen in the review is on the board: where its die went, and Expert's choice.
+    struct TRevue {
+        bool Active = false;
+        int xJoue = -1;
+        int yJoue = -1;
+        int xExpert = -1;
+        int yExpert = -1;
+    };
+    TRevue Revue;
+    // The search budget of the review; tests give a smaller one.
+    TBudgetAnalyse BudgetRevue = BudgetAnalyse;
     // The game on screen as a file holds it: players, level, moves in effect and the moment.
     TPartieFichier PartieActuelle() const;
     // A game started and not yet over; the verdict ends it.
@@ -183,6 +199,7 @@ public:
     QAction* MenuItemOuvrir = nullptr;
     QAction* MenuItemEnregistrer = nullptr;
     QAction* MenuItemStatistiques = nullptr;
+    QAction* MenuItemAnalyser = nullptr;
     QAction* MenuItemAnnuler = nullptr;
     QAction* MenuItemRetablir = nullptr;
     QAction* MenuItemAide = nullptr;
@@ -259,6 +276,8 @@ private:
     void ChargePartie(const TPartieFichier& partie, bool compteLeResultat);
     // At start-up: the game the last run left, and a message when it could not be read.
     void ReprendPartieEnCours();
+    // Shows move `coup` (from 0) of the review as it stood once played.
+    void MontreCoupAnalyse(int coup, const TAnalyseCoup& analyse);
     // A finished game against the computer goes into the results, once.
     void CompteLaPartie();
     QString DossierParties() const;
@@ -275,6 +294,7 @@ private:
     bool sauvegardeSignalee_ = false; // a failed write of the game in progress was told
     std::string derniereSauvegarde_;  // the text last written, so an unchanged game is not
     QString dossierParties_;          // where the last game file was saved or opened
+    bool partieOuverte_ = false;      // the game on screen came from a file
 };
 
 // The player digit of a composed name ("PaintBox1DC" -> jGauche), jIndefini for none.

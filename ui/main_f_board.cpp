@@ -85,20 +85,31 @@ void TFormMain::PaintBoxGrillePaint(TPaintBox& sender, QPainter& painter) {
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (MenuItemAffichageDernierDe->isChecked())
-        if (const TNumDe d = DernierDePose(); d != ndIndefini) {
-            const QPoint centre((p.Des[d]->x + 1) * t - DecalageDernierDe,
-                                (p.Des[d]->y + 1) * t - DecalageDernierDe);
-            painter.setPen(QPen(Bord, 2));
-            painter.setBrush(Trait);
-            painter.drawEllipse(centre, RayonDernierDe, RayonDernierDe);
-        }
-    if (Indice->Montre() && DansGrille(Indice->x(), Indice->y())) {
-        const QRect r(Indice->x() * t, Indice->y() * t, t, t);
+    const auto point = [&](int x, int y) {
+        const QPoint centre((x + 1) * t - DecalageDernierDe, (y + 1) * t - DecalageDernierDe);
+        painter.setPen(QPen(Bord, 2));
+        painter.setBrush(Trait);
+        painter.drawEllipse(centre, RayonDernierDe, RayonDernierDe);
+    };
+    const auto anneau = [&](int x, int y) {
+        const QRect r(x * t, y * t, t, t);
         Contour(painter, EpaisseurIndice, [&] {
             painter.drawEllipse(r.adjusted(RetraitIndice, RetraitIndice, -RetraitIndice, -RetraitIndice));
         });
+    };
+    // A move chosen in the review: the die played is dotted whatever the option says, since the
+    // review is about it, and Expert's choice ringed as a hint would be.
+    if (Revue.Active) {
+        if (DansGrille(Revue.xJoue, Revue.yJoue))
+            point(Revue.xJoue, Revue.yJoue);
+        if (DansGrille(Revue.xExpert, Revue.yExpert))
+            anneau(Revue.xExpert, Revue.yExpert);
+    } else if (MenuItemAffichageDernierDe->isChecked()) {
+        if (const TNumDe d = DernierDePose(); d != ndIndefini)
+            point(p.Des[d]->x, p.Des[d]->y);
     }
+    if (Indice->Montre() && DansGrille(Indice->x(), Indice->y()))
+        anneau(Indice->x(), Indice->y());
     painter.restore();
     if (CurseurVisible) {
         const QRect r(xCurseur * t + 1, yCurseur * t + 1, t - 3, t - 3);

@@ -77,7 +77,8 @@ void TFormMain::DemandeSauvegarde() {
 void TFormMain::SauvePartieEnCours(TDurabilite durabilite) {
     if (minuteurSauvegarde_)
         minuteurSauvegarde_->stop();
-    if (rejeu_)
+    // A move shown by the review is no game in progress: the game is the one it came back to.
+    if (rejeu_ || Revue.Active)
         return;
     if (!PartieEnCours()) {
         if (!derniereSauvegarde_.empty())
@@ -160,6 +161,8 @@ bool TFormMain::OuvrePartie(const QString& chemin) {
         if (lecture.Partie) {
             // A game opened may not have been played here: its result is not counted.
             ChargePartie(*lecture.Partie, false);
+            partieOuverte_ = true;
+            MetAJourCommandes();
             return true;
         }
         erreur = QString::fromStdString(lecture.Erreur);

@@ -44,6 +44,7 @@ void TFormMain::MetAJourCommandes() {
     MenuItemAnnuler->setEnabled(PeutAnnuler());
     MenuItemRetablir->setEnabled(PeutRetablir());
     MenuItemEnregistrer->setEnabled(Partie && Partie->PhCrt != phIndefinie);
+    MenuItemAnalyser->setEnabled(AnalyseDisponible());
     // Every step of a turn comes here: the game in progress is kept after each.
     DemandeSauvegarde();
 }

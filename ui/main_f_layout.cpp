@@ -207,6 +207,8 @@ void TFormMain::CreeMenus() {
     MenuItemIndice = item(partie, "MenuItemIndice", "&Indice", QKeySequence("H"));
     connect(MenuItemIndice, &QAction::triggered, this, &TFormMain::MenuItemIndiceClick);
     partie->addSeparator()->setObjectName("MenuItemSeparatorPartie3");
+    MenuItemAnalyser = item(partie, "MenuItemAnalyser", "Ana&lyser la partie...", QKeySequence());
+    connect(MenuItemAnalyser, &QAction::triggered, this, &TFormMain::MenuItemAnalyserClick);
     MenuItemStatistiques = item(partie, "MenuItemStatistiques", "&Statistiques...", QKeySequence());
     connect(MenuItemStatistiques, &QAction::triggered, this, &TFormMain::MenuItemStatistiquesClick);
 

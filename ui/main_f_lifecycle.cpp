@@ -75,6 +75,7 @@ void TFormMain::MenuItemPartieNouvelleClick() {
     retablir_.clear();
     coupsRepris_ = false;
     resultatCompte_ = false;
+    partieOuverte_ = false;
     debutPartie_ = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm");
     CurseurVisible = false;
     Partie->Nouvelle(MenuItemModeMaster->isChecked() ? mjMaster : mjBlitz);

@@ -7,6 +7,8 @@
 #include "ui/hint.h"
 
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <array>
 #include <random>
@@ -41,6 +43,26 @@ inline void PrintTo(const Vue& v, std::ostream* os) {
     for (bool e : v.Etoiles)
         *os << " " << e;
 }
+
+// While it lives, answers every message box as soon as it shows, and keeps their texts.
+class Repondeur {
+public:
+    Repondeur() {
+        minuteur_.setInterval(5);
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Textes << box->text();
+                box->accept();
+            }
+        });
+        minuteur_.start();
+    }
+    QString Texte() const { return Textes.join("\n"); }
+    QStringList Textes;
+
+private:
+    QTimer minuteur_;
+};
 
 class SeulTest : public FenetreTest {
 public:
@@ -78,6 +100,13 @@ public:
         } else if (const auto marquees = CasesMarquees(); !marquees.empty()) {
             ChoisitCase(marquees[alea() % marquees.size()]);
         }
+    }
+    // One step of a random game, as a person or the computer takes it.
+    void UnPas(std::mt19937_64& alea) {
+        if (A().JoueLeTour())
+            A().ExecuteEnAttente();
+        else
+            PasAuHasard(alea);
     }
     bool Actif(const char* action) const { return Composant<QAction>(action)->isEnabled(); }
 

@@ -18,26 +18,6 @@
 
 namespace {
 
-// While it lives, answers every message box as soon as it shows, and keeps their texts.
-class Repondeur {
-public:
-    Repondeur() {
-        minuteur_.setInterval(5);
-        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                Textes << box->text();
-                box->accept();
-            }
-        });
-        minuteur_.start();
-    }
-    QString Texte() const { return Textes.join("\n"); }
-    QStringList Textes;
-
-private:
-    QTimer minuteur_;
-};
-
 class GameFilesTest : public SeulTest {
 public:
     QString Chemin(const QString& nom) const { return QDir(Dossier.path()).filePath(nom); }
@@ -57,14 +37,6 @@ public:
         Fenetre = std::make_unique<TFormMain>();
         Fenetre->Automate->Delais = {0, 0, 0};
         Fenetre->show();
-    }
-
-    // One step of a random game, as a person or the computer takes it.
-    void UnPas(std::mt19937_64& alea) {
-        if (A().JoueLeTour())
-            A().ExecuteEnAttente();
-        else
-            PasAuHasard(alea);
     }
 };
 

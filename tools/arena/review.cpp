@@ -1,5 +1,6 @@
 #include "tools/arena/review.h"
 
+#include "ai/analysis_words.h"
 #include "settings/colours.h"
 
 #include <array>
@@ -46,16 +47,8 @@ std::string Notation(int de, int face, int x, int y, bool passe) {
     return s.append(std::to_string(x)).append(" ").append(std::to_string(y));
 }
 
-std::string Compte(int n, std::string_view singulier, std::string_view pluriel, std::string_view aucun) {
-    if (n == 0)
-        return std::string(aucun);
-    std::string s = std::to_string(n);
-    return s.append(" ").append(n == 1 ? singulier : pluriel);
-}
-
-// "1,5 point", "2,0 points": in French the plural starts at two.
 std::string Points(double v) {
-    return Nombre(v).append(std::abs(v) < 2 ? " point" : " points");
+    return PointsEnMots(v).append(" ").append(MotPoints(v));
 }
 
 // The players by their colour, told apart by their side when both chose the same one.
@@ -119,21 +112,8 @@ std::string TexteRevue(const TPartieFichier& partie, const TAnalyse& a) {
         .append(" perdus ou plus ; ?! imprécision : ")
         .append(Points(SeuilImprecision))
         .append(" ou plus.)\n\n");
-    for (const TIdJoueur j : {jGauche, jDroite}) {
-        const TBilanAnalyse& b = a.Bilans[j];
-        t.append(noms[j])
-            .append(" a perdu ")
-            .append(Points(b.Perte))
-            .append(" par ses choix (")
-            .append(Compte(b.Erreurs, "erreur", "erreurs", "aucune erreur"))
-            .append(", ")
-            .append(Compte(b.Imprecisions, "imprécision", "imprécisions", "aucune imprécision"))
-            .append(")");
-        if (blitz)
-            t.append(b.Chance < 0 ? ", les dés lui en ont coûté " : ", les dés lui en ont donné ")
-                .append(Nombre(std::abs(b.Chance)));
-        t.append(".\n");
-    }
+    for (const TIdJoueur j : {jGauche, jDroite})
+        t.append(PhraseBilan(noms[j], a.Bilans[j], a.Mode)).append("\n");
     t.append("\nCourbe de la marge de ")
         .append(noms[jGauche])
         .append(" sur ")

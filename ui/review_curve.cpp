@@ -23,6 +23,11 @@ constexpr int OpaciteAire = 110; // of 255: the grid shows through
 const QColor Grille(0x40, 0x40, 0x40);
 const QColor Etiquettes(0xA0, 0xA0, 0xA0);
 
+// Between two labelled lines: two to four on each side of the middle, so labels never crowd.
+double Pas(double echelle) {
+    return echelle > 40 ? 20 : echelle > 20 ? 10 : 5;
+}
+
 } // namespace
 
 TCourbeAnalyse::TCourbeAnalyse(QWidget* parent) : QWidget(parent) {
@@ -54,8 +59,8 @@ double TCourbeAnalyse::Echelle() const {
     double e = std::max(EchelleMinimale, std::abs(analyse_.MargeDepart));
     for (const TAnalyseCoup& k : analyse_.Coups)
         e = std::max(e, std::abs(k.MargeGauche));
-    // Up to the next multiple of five, so that the labels are round.
-    return std::ceil(e / 5) * 5;
+    // Up to a whole number of steps, so that the top and bottom lines are labelled.
+    return std::ceil(e / Pas(e)) * Pas(e);
 }
 
 QPointF TCourbeAnalyse::Point(int coup) const {
@@ -79,10 +84,10 @@ void TCourbeAnalyse::paintEvent(QPaintEvent*) {
     const double echelle = Echelle();
     const int n = static_cast<int>(analyse_.Coups.size());
 
-    // The middle line is an even game; lines at every five or ten points, labelled.
-    const double pas = echelle > 20 ? 10 : 5;
+    // The middle line is an even game; lines every five or ten points from it, labelled.
+    const double pas = Pas(echelle);
     for (double m = -echelle; m <= echelle + 1e-9; m += pas) {
-        const double y = t.center().y() - t.height() / 2 * m / echelle;
+        const double y = Hauteur(m);
         painter.setPen(QPen(m == 0 ? Etiquettes : Grille, 1));
         painter.drawLine(QPointF(t.left(), y), QPointF(t.right(), y));
         painter.setPen(Etiquettes);

@@ -107,6 +107,9 @@ TFormAnalyse::TFormAnalyse(QWidget* parent, TModeJeu mode, std::vector<TCoupJoue
         bilans_[j] = Etiquette(QString(), PoliceTextePx, Qt::white);
         bilans_[j]->setObjectName(QString("Bilan%1").arg(static_cast<int>(j)));
         bilans_[j]->setWordWrap(true);
+        // Two lines are kept from the start: the dialog is sized before the sentences exist.
+        bilans_[j]->setMinimumHeight(2 * QFontMetrics(bilans_[j]->font()).lineSpacing());
+        bilans_[j]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         colonneResultat->addWidget(bilans_[j]);
     }
     liste_ = new QTreeWidget;

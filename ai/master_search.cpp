@@ -147,17 +147,31 @@ public:
     }
 };
 
+// The start of every search from the root: a fresh table for this thread, and the root's moves
+// generated and ordered. Returns their count.
+int PrepareRacine(const TEtatJeu& e, const TReglages& r, TCoup* coups) {
+    TableDuFil().Nouvelle();
+    const int n = Genere(e, coups, r.Graine | 1);
+    Ordonne(coups, n);
+    return n;
+}
+
+// Root move c played on a copy of e: what it banks at once (a pass its point to the opponent).
+int JoueALaRacine(const TEtatJeu& e, const TCoup& c, TEtatJeu& fils) {
+    fils = e;
+    const TResultatCoup rc = Joue(fils, ndIndefini, c.Face, c.Case);
+    return c.Case < 0 ? GainPasse : rc.Points;
+}
+
 } // namespace
 
 TResultatRecherche ChercheMaster(const TEtatJeu& e, const TReglages& r, const std::atomic<bool>& annule) {
     TResultatRecherche res;
     if (e.Finie())
         return res;
-    TableDuFil().Nouvelle();
-    TAlphaBeta s(r, annule);
     TCoup coups[MaxCoups];
-    const int n = Genere(e, coups, r.Graine | 1);
-    Ordonne(coups, n);
+    const int n = PrepareRacine(e, r, coups);
+    TAlphaBeta s(r, annule);
     res.Face = coups[0].Face;
     res.Case = coups[0].Case;
     const int restants = ToursRestants(e);
@@ -170,9 +184,8 @@ TResultatRecherche ChercheMaster(const TEtatJeu& e, const TReglages& r, const st
         for (int i = 0; i < n; ++i) {
             int v = coups[i].Gain + MargeSuites(e, e.Trait);
             if (prof > 1) {
-                TEtatJeu fils = e;
-                const TResultatCoup rc = Joue(fils, ndIndefini, coups[i].Face, coups[i].Case);
-                const int g = coups[i].Case < 0 ? GainPasse : rc.Points;
+                TEtatJeu fils;
+                const int g = JoueALaRacine(e, coups[i], fils);
                 v = g - s.AlphaBeta(fils, prof - 1, -Infini, g - alpha);
             }
             if (s.Arret) {
@@ -213,11 +226,9 @@ TValeursRacine ValeursMaster(const TEtatJeu& e, const TReglages& r, const std::a
     TValeursRacine res;
     if (e.Finie() || e.Trait == jIndefini)
         return res;
-    TableDuFil().Nouvelle();
-    TAlphaBeta s(r, annule);
     TCoup coups[MaxCoups];
-    const int n = Genere(e, coups, r.Graine | 1);
-    Ordonne(coups, n);
+    const int n = PrepareRacine(e, r, coups);
+    TAlphaBeta s(r, annule);
     const int banque = MargeBanquee(e);
     std::vector<int> valeurs(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
@@ -228,9 +239,8 @@ TValeursRacine ValeursMaster(const TEtatJeu& e, const TReglages& r, const std::a
     for (int prof = 2; prof <= profMax; ++prof) {
         std::vector<int> v(static_cast<std::size_t>(n));
         for (int i = 0; i < n && !s.Arret; ++i) {
-            TEtatJeu fils = e;
-            const TResultatCoup rc = Joue(fils, ndIndefini, coups[i].Face, coups[i].Case);
-            const int g = coups[i].Case < 0 ? GainPasse : rc.Points;
+            TEtatJeu fils;
+            const int g = JoueALaRacine(e, coups[i], fils);
             v[static_cast<std::size_t>(i)] = g - s.AlphaBeta(fils, prof - 1, -Infini, Infini);
         }
         if (s.Arret)

@@ -1,12 +1,14 @@
 // The review of a finished game: a whole game of each mode, played by the greedy player, reviewed
 // at the review's own budget. Reported in seconds per game and as a share of the five seconds a
-// review may take on one core.
+// review may take on one core, with the longest single move, which the progress bar waits for.
 #include "ai/analysis.h"
 #include "tests/support/random_game.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -40,8 +42,17 @@ std::vector<TCoupJoue> PartieGloutonne(TModeJeu mode, std::uint64_t graine) {
 
 void Revue(benchmark::State& st, TModeJeu mode) {
     const std::vector<TCoupJoue> coups = PartieGloutonne(mode, 1);
+    // The progress bar moves at each move reviewed: the longest wait between two moves, start
+    // included, is what a person watching it sees.
+    double plusLongPas = 0;
     for (auto _ : st) {
-        const TResultatAnalyse r = AnalysePartie(mode, coups, Jamais);
+        auto avant = std::chrono::steady_clock::now();
+        const auto pas = [&](int, int) {
+            const auto maintenant = std::chrono::steady_clock::now();
+            plusLongPas = std::max(plusLongPas, std::chrono::duration<double>(maintenant - avant).count());
+            avant = maintenant;
+        };
+        const TResultatAnalyse r = AnalysePartie(mode, coups, Jamais, pas);
         if (!r.Analyse) {
             st.SkipWithError(r.Erreur.c_str());
             return;
@@ -50,6 +61,7 @@ void Revue(benchmark::State& st, TModeJeu mode) {
     }
     st.counters["s/game"] = benchmark::Counter(static_cast<double>(st.iterations()),
                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["longest_move_s"] = plusLongPas;
     st.counters["of_allowed"] = benchmark::Counter(static_cast<double>(st.iterations()) * SecondesPermises,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

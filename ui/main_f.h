@@ -277,7 +277,7 @@ private:
     // At start-up: the game the last run left, and a message when it could not be read.
     void ReprendPartieEnCours();
     // Shows move `coup` (from 0) of the review as it stood once played.
-    void MontreCoupAnalyse(int coup, const TAnalyseCoup& analyse);
+    void MontreCoupAnalyse(int coup, const TAnalyseCoup& k);
     // A finished game against the computer goes into the results, once.
     void CompteLaPartie();
     QString DossierParties() const;

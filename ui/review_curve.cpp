@@ -51,8 +51,9 @@ void TCourbeAnalyse::Selectionne(int coup) {
 }
 
 QRectF TCourbeAnalyse::Trace() const {
-    return QRectF(MargeGaucheTexte, MargeHaut, width() - MargeGaucheTexte - MargeDroite,
-                  height() - MargeHaut - MargeBasTexte);
+    return {static_cast<qreal>(MargeGaucheTexte), static_cast<qreal>(MargeHaut),
+            static_cast<qreal>(width() - MargeGaucheTexte - MargeDroite),
+            static_cast<qreal>(height() - MargeHaut - MargeBasTexte)};
 }
 
 double TCourbeAnalyse::Echelle() const {
@@ -76,7 +77,7 @@ double TCourbeAnalyse::Hauteur(double marge) const {
     return t.center().y() - t.height() / 2 * marge / Echelle();
 }
 
-void TCourbeAnalyse::paintEvent(QPaintEvent*) {
+void TCourbeAnalyse::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.setFont(PoliceFenetre(PoliceCourbePx));

@@ -22,4 +22,4 @@ enum TColonneAnalyse : std::uint8_t { caTour, caJoueur, caCoup, caPerte, caJugem
 // Their titles; Blitz shows every one, Master all but the dice's.
 QStringList TitresAnalyse(TModeJeu mode);
 // What the list shows for move `numero` (from 1) played by `joueur`.
-QStringList LigneAnalyse(const TAnalyseCoup& coup, int numero, const QString& joueur, TModeJeu mode);
+QStringList LigneAnalyse(const TAnalyseCoup& k, int numero, const QString& joueur, TModeJeu mode);

@@ -94,6 +94,12 @@ TDroite Ajuste(const std::vector<TPositionMesuree>& p, const TPrediction& predic
     return {{a, std::sqrt(k * vaa)}, {b, std::sqrt(k * vbb)}};
 }
 
+template <typename F> std::vector<TPositionMesuree> Parmi(const std::vector<TPositionMesuree>& p, F garde) {
+    std::vector<TPositionMesuree> m;
+    std::copy_if(p.begin(), p.end(), std::back_inserter(m), garde);
+    return m;
+}
+
 } // namespace
 
 std::vector<TCase> ParCase(const std::vector<TPositionMesuree>& p, const TPrediction& prediction,
@@ -147,8 +153,9 @@ TBilan Bilan(const std::vector<TPositionMesuree>& p, const TPrediction& predicti
 }
 
 std::vector<TPositionMesuree> Moitie(const std::vector<TPositionMesuree>& p, bool paires) {
-    std::vector<TPositionMesuree> m;
-    std::copy_if(p.begin(), p.end(), std::back_inserter(m),
-                 [paires](const TPositionMesuree& x) { return (x.Partie % 2 == 0) == paires; });
-    return m;
+    return Parmi(p, [paires](const TPositionMesuree& x) { return (x.Partie % 2 == 0) == paires; });
+}
+
+std::vector<TPositionMesuree> DuJoueur(const std::vector<TPositionMesuree>& p, bool premier) {
+    return Parmi(p, [premier](const TPositionMesuree& x) { return (x.Tour % 2 == 1) == premier; });
 }

@@ -66,3 +66,8 @@ TBilan Bilan(const std::vector<TPositionMesuree>& p, const TPrediction& predicti
 
 // The positions of the even games, or of the odd ones: one half fits a map, the other measures it.
 std::vector<TPositionMesuree> Moitie(const std::vector<TPositionMesuree>& p, bool paires);
+
+// The positions left by the moves of the first player (the odd turns: he opens, and turns
+// alternate), or of the second. Both sides pooled, an advantage of one side that a value does not
+// see cancels out of the bias; side by side, it shows.
+std::vector<TPositionMesuree> DuJoueur(const std::vector<TPositionMesuree>& p, bool premier);

@@ -4,6 +4,7 @@
 #include "ai/analysis.h"
 
 #include "ai/analysis_search.h"
+#include "ai/master_calibration.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -169,6 +170,13 @@ TIssue AnalyseCoup(const TBudgetAnalyse& b, const TEtatJeu& e, const TCoupJoue& 
     }
     if (!choix.Trouve)
         return TIssue::Faute;
+    // Master values are shown as forecasts: the edge of the second player that the search does
+    // not see yet is given back. The same for every move of the turn, it leaves the losses alone.
+    if (e.Mode == mjMaster) {
+        const auto prevision = [&](double v) { return MargeAttendueMaster(v, e.Tour, e.Trait); };
+        choix.Meilleur.Valeur = prevision(choix.Meilleur.Valeur);
+        choix.Jouee = prevision(choix.Jouee);
+    }
     k.ValeurMeilleure = choix.Meilleur.Valeur;
     k.ValeurJouee = choix.Jouee;
     k.Meilleur = CoupDe(e, choix.Meilleur, c);

@@ -1,6 +1,7 @@
 // How long the window's painters take: the die area (repainted every 20 ms while a die
-// rolls), the board, and the whole window. Run offscreen.
+// rolls), the board, and the whole window, each at scale 1 and 2 (the argument). Run offscreen.
 #include "game/base.h"
+#include "tests/support/offscreen_screen.h"
 #include "ui/fonts.h"
 #include "ui/image_list.h"
 #include "ui/main_f.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -27,14 +29,23 @@ TPaintBox& Zone(const char* nom) {
     return *Fenetre->findChild<TPaintBox*>(nom);
 }
 
+// The window resized so that the picture is drawn at `echelle`.
+void AEchelle(const benchmark::State& state) {
+    const auto echelle = static_cast<int>(state.range(0));
+    Fenetre->resize(896 * echelle, 627 * echelle + Fenetre->menuBar()->height());
+    QCoreApplication::processEvents();
+}
+
 void DieArea(benchmark::State& state) {
+    AEchelle(state);
     Partie->Nouvelle(mjBlitz);
     Rend(Zone("PaintBoxDe"), state);
 }
-BENCHMARK(DieArea);
+BENCHMARK(DieArea)->Arg(1)->Arg(2);
 
 // Every cell holds a die, half of them in a standing suite's ring.
 void BoardFull(benchmark::State& state) {
+    AEchelle(state);
     Partie->Nouvelle(mjMaster);
     for (int x = 0; x < TailleGrille; ++x)
         for (int y = 0; y < TailleGrille; ++y) {
@@ -48,21 +59,23 @@ void BoardFull(benchmark::State& state) {
         Partie->Suites[oHorizontale][y]->Affecte(jGauche, 0, static_cast<TCoordonnee>(y), false);
     Rend(Zone("PaintBoxGrille"), state);
 }
-BENCHMARK(BoardFull);
+BENCHMARK(BoardFull)->Arg(1)->Arg(2);
 
 void BoardAllPlayable(benchmark::State& state) {
+    AEchelle(state);
     Partie->Nouvelle(mjBlitz);
     Partie->MarqueCasesJouables();
     Rend(Zone("PaintBoxGrille"), state);
 }
-BENCHMARK(BoardAllPlayable);
+BENCHMARK(BoardAllPlayable)->Arg(1)->Arg(2);
 
 void WholeWindow(benchmark::State& state) {
+    AEchelle(state);
     Partie->Nouvelle(mjBlitz);
     Partie->MarqueCasesJouables();
     Rend(*Fenetre, state);
 }
-BENCHMARK(WholeWindow);
+BENCHMARK(WholeWindow)->Arg(1)->Arg(2);
 
 // What a first paint pays for each image it is the first to draw at a size: the catalogue
 // decodes an image then, not at start-up.
@@ -78,7 +91,8 @@ BENCHMARK(FirstDrawOfAnImage);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Room for the window at scale 2.
+    EcranHorsEcran(3840, 2160);
     QApplication application(argc, argv);
     EnregistrePolices();
     Partie = std::make_unique<TPartie>(mjBlitz);

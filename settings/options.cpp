@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* SectionOptions = "Options";
 constexpr const char* SectionAffichage = "Affichage";
+constexpr const char* SectionFenetre = "Fenetre";
 constexpr std::array<TIdJoueur, 2> Joueurs{jGauche, jDroite};
 
 std::string Cle(const char* Racine, TIdJoueur j) {
@@ -38,6 +39,15 @@ TOptions LitFichierOptions(const std::string& Chemin) {
         Options.DernierDe = Fichier.ReadBool(SectionAffichage, "DernierDe", true);
         const int Niveau = Fichier.ReadInteger(SectionOptions, "NiveauAutomate", NiveauAutomateDefaut);
         Options.NiveauAutomate = Niveau >= 0 && Niveau < NbNiveauxAutomate ? Niveau : NiveauAutomateDefaut;
+        // A size that is not one (missing, negative, absurd) gives the window its designed size.
+        const int Largeur = Fichier.ReadInteger(SectionFenetre, "Largeur", 0);
+        const int Hauteur = Fichier.ReadInteger(SectionFenetre, "Hauteur", 0);
+        const auto cote = [](int v) { return v > 0 && v <= CoteFenetreMax; };
+        if (cote(Largeur) && cote(Hauteur)) {
+            Options.LargeurFenetre = Largeur;
+            Options.HauteurFenetre = Hauteur;
+        }
+        Options.PleinEcran = Fichier.ReadBool(SectionFenetre, "PleinEcran", false);
     } catch (const std::exception&) {
         // Only memory can run out here; the settings are not worth stopping the program for.
         return TOptions{};
@@ -57,6 +67,18 @@ bool EcritFichierOptions(const std::string& Chemin, const TOptions& Options, std
         Fichier.WriteBool(SectionAffichage, "Scores", Options.Scores);
         Fichier.WriteBool(SectionAffichage, "DernierDe", Options.DernierDe);
         Fichier.WriteInteger(SectionOptions, "NiveauAutomate", Options.NiveauAutomate);
+        // The window's keys appear once it leaves its designed size, so that a file never touched
+        // by a resize holds only the game's own keys; once there they are kept up to date.
+        const auto present = [&](const char* cle) {
+            const std::string absent = "\x01";
+            return Fichier.ReadString(SectionFenetre, cle, absent) != absent;
+        };
+        if (Options.LargeurFenetre > 0 || Options.PleinEcran || present("Largeur") || present("Hauteur") ||
+            present("PleinEcran")) {
+            Fichier.WriteInteger(SectionFenetre, "Largeur", Options.LargeurFenetre);
+            Fichier.WriteInteger(SectionFenetre, "Hauteur", Options.HauteurFenetre);
+            Fichier.WriteBool(SectionFenetre, "PleinEcran", Options.PleinEcran);
+        }
         return Fichier.Save(Erreur);
     } catch (const std::exception&) {
         if (Erreur)

@@ -17,6 +17,9 @@ constexpr bool EstCouleurDeJoueur(int Couleur) {
     return Couleur >= cNoir && Couleur <= cPourpre;
 }
 
+// A client area's side beyond which a size read from the file is not believed.
+inline constexpr int CoteFenetreMax = 16384;
+
 struct TOptions {
     std::array<TCouleur, 3> Couleur = CouleurDefaut;   // by TIdJoueur; the jIndefini entry is unused
     std::array<bool, 3> Automate{false, false, false}; // by TIdJoueur: played by the computer
@@ -25,6 +28,12 @@ struct TOptions {
     bool Scores = true;                                // show the capture scores on them
     bool DernierDe = true;                             // mark the cell of the last die placed
     int NiveauAutomate = NiveauAutomateDefaut;         // 0 to NbNiveauxAutomate - 1
+    // The main window's client area as it was left, 0 by 0 for the size it was designed at (the
+    // file then holds no key of the window unless it had them); the window takes it again only
+    // if it fits the screen.
+    int LargeurFenetre = 0;
+    int HauteurFenetre = 0;
+    bool PleinEcran = false;
 
     bool operator==(const TOptions&) const = default;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "settings/colours.h"
+#include "ui/paint_box.h"
 
 #include <QColor>
 #include <QFontMetrics>
@@ -15,9 +16,9 @@ inline QColor Couleur(TCouleur c) {
     return Rgb(ValeurCouleur[c]);
 }
 
-// The painted rectangle of an area: its right and bottom edges are left out.
-inline QRect RectangleZone(const QWidget& zone) {
-    return {0, 0, zone.width() - 1, zone.height() - 1};
+// The painted rectangle of an area, in its own units: its right and bottom edges are left out.
+inline QRect RectangleZone(const TPaintBox& zone) {
+    return {0, 0, zone.Largeur() - 1, zone.Hauteur() - 1};
 }
 
 // Writes `texte` with its top-left corner at `coin`, its extent filled in `fond`.

@@ -110,7 +110,7 @@ void TFormJoueurs::FormCreate() {
 }
 
 void TFormJoueurs::PaintBoxPaint(TPaintBox& sender, QPainter& painter) {
-    const QRect r1(0, 0, sender.width() - 1, sender.height() - 1);
+    const QRect r1(0, 0, sender.Largeur() - 1, sender.Hauteur() - 1);
     const TIdJoueur p = JoueurDeLaBoite(sender.objectName());
     const TCatalogue& images = Catalogue();
     TPicture image;

@@ -150,6 +150,12 @@ public:
     // The commands that depend on the moment of the game, greyed or not accordingly.
     void MetAJourCommandes();
 
+    // The window at any size (main_f_window.cpp): the picture scaled uniformly to the client
+    // area and centred; full screen on and off; the size kept from one run to the next.
+    void AppliqueEchelle();
+    double Echelle() const { return echelle_; }
+    void MenuItemPleinEcranClick();
+
     // The keyboard's cell cursor on the board; shown from the first arrow press.
     bool CurseurVisible = false;
     int xCurseur = 0;
@@ -200,6 +206,7 @@ public:
     QAction* MenuItemEnregistrer = nullptr;
     QAction* MenuItemStatistiques = nullptr;
     QAction* MenuItemAnalyser = nullptr;
+    QAction* MenuItemPleinEcran = nullptr;
     QAction* MenuItemAnnuler = nullptr;
     QAction* MenuItemRetablir = nullptr;
     QAction* MenuItemAide = nullptr;
@@ -223,6 +230,9 @@ private:
     void LitOptions();
     void EcritOptions();
     void LitVersion();
+    // At the first show: the size kept by the last run if it fits the screen, else the designed
+    // size if it fits, else the largest that fits, centred.
+    void PlaceFenetre();
 
     // Painters.
     void PaintBoxGrillePaint(TPaintBox& sender, QPainter& painter);
@@ -294,7 +304,12 @@ private:
     bool sauvegardeSignalee_ = false; // a failed write of the game in progress was told
     std::string derniereSauvegarde_;  // the text last written, so an unchanged game is not
     QString dossierParties_;          // where the last game file was saved or opened
-    bool partieOuverte_ = false;      // the game on screen came from a file
+    double echelle_ = 1;              // of the picture in the client area
+    QSize tailleGardee_;              // the client area kept by the last run, invalid for none
+    bool pleinEcranGarde_ = false;
+    bool placeFaite_ = false;    // the window was fitted to its screen once
+    QSize tailleNormale_;        // the client area when last neither maximised nor full screen
+    bool partieOuverte_ = false; // the game on screen came from a file
 };
 
 // The player digit of a composed name ("PaintBox1DC" -> jGauche), jIndefini for none.

@@ -45,7 +45,7 @@ void TFormMain::PaintBoxGrillePaint(TPaintBox& sender, QPainter& painter) {
     if (!Partie)
         return;
     const TPartie& p = *Partie;
-    const int t = std::min(sender.width() / TailleGrille, sender.height() / TailleGrille);
+    const int t = std::min(sender.Largeur() / TailleGrille, sender.Hauteur() / TailleGrille);
     const bool cases = MenuItemAffichageCasesJouables->isChecked();
     const bool scores = MenuItemAffichageScoresCaptures->isChecked();
     const TCouleur couleurCrt = CouleurJoueur[p.JrCrt];

@@ -15,6 +15,12 @@ void TFormMain::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const int touche = event->key();
+    // Escape leaves full screen, as it does in every program that fills the screen.
+    if (touche == Qt::Key_Escape && isFullScreen()) {
+        MenuItemPleinEcran->setChecked(false);
+        showNormal();
+        return;
+    }
     switch (touche) {
     case Qt::Key_Left:
     case Qt::Key_Right:

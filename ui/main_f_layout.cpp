@@ -4,23 +4,27 @@
 
 #include "ai/automate.h"
 #include "ui/automaton_player.h"
+#include "ui/client_area.h"
 #include "ui/fonts.h"
 #include "ui/hint.h"
 #include "ui/image_list.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 // The settings keep a level for each of the engine's levels; their names are the window's.
 static_assert(NbNiveauxAutomate == NbNiveaux);
 
-constexpr int LargeurClient = 896;
-constexpr int HauteurClient = 627;
+constexpr int LargeurClient = TaillePicture.width();
 constexpr int PoliceFenetrePx = 19;
 constexpr int PoliceGrillePx = 24;
 constexpr int PoliceSuitesPx = 12;
@@ -77,26 +81,24 @@ constexpr int HauteurBarreEtat = 19;
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), Images(Catalogue()) {
     setObjectName("FormMain");
     setWindowTitle("Dorvane");
-    // A fixed window: system menu, minimise and close, no maximise.
+    // Any size, maximised or full screen: the picture is scaled to the client area.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     CreeComposants();
     CreeMenus();
     Automate = new TJoueurAutomate(*this);
     Indice = new TIndice(*this);
     // The keyboard plays too: the window takes the keys that no menu shortcut takes.
     setFocusPolicy(Qt::StrongFocus);
-    // The window takes exactly the client area and the menu bar, and cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
 }
 
 TFormMain::~TFormMain() = default;
 
 void TFormMain::CreeComposants() {
-    auto* client = new QWidget(this);
+    auto* client = new TZoneClient(this);
     client->setObjectName("ClientArea");
-    client->setFixedSize(LargeurClient, HauteurClient);
+    client->Redimensionnee = [this] { AppliqueEchelle(); };
     // The game's lettering is for the client area; the menus keep the desktop's own font.
     client->setFont(PoliceFenetre(PoliceFenetrePx));
     client->setAutoFillBackground(true);
@@ -170,6 +172,28 @@ void TFormMain::CreeComposants() {
         auto* timer = new TTimer(this, nom, IntervalleSuites);
         connect(timer, &QTimer::timeout, this, [this, timer] { TimerSuitesTimer(*timer); });
     }
+}
+
+// Every area, caption and the status bar at the scale that fits the client area, centred; the
+// black around the picture is the client area's own.
+void TFormMain::AppliqueEchelle() {
+    QWidget* client = centralWidget();
+    if (!client)
+        return;
+    const TCadrage c = Cadrage(client->size());
+    echelle_ = c.Echelle;
+    if (!isFullScreen() && !isMaximized())
+        tailleNormale_ = client->size();
+    for (TPaintBox* zone : client->findChildren<TPaintBox*>(QString(), Qt::FindDirectChildrenOnly))
+        zone->MetALEchelle(c.Echelle, c.Origine);
+    const QFont police =
+        PoliceFenetre(std::max(1, static_cast<int>(std::lround(PoliceFenetrePx * c.Echelle))));
+    for (QLabel* label : client->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (label->property("place").isValid())
+            MetLabelALEchelle(*label, c.Echelle, c.Origine, police);
+    if (auto* barre = client->findChild<QStatusBar*>("StatusBar", Qt::FindDirectChildrenOnly))
+        barre->setGeometry(RectangleALEchelle(QRect(0, HautBarreEtat, LargeurClient, HauteurBarreEtat),
+                                              c.Echelle, c.Origine));
 }
 
 void TFormMain::CreeMenus() {
@@ -263,6 +287,10 @@ void TFormMain::CreeMenus() {
     MenuItemAffichageDernierDe->setCheckable(true);
     MenuItemAffichageDernierDe->setChecked(true);
     connect(MenuItemAffichageDernierDe, &QAction::triggered, this, [this] { AfficheGrille(); });
+    affichage->addSeparator()->setObjectName("MenuItemSeparatorAffichage");
+    MenuItemPleinEcran = item(affichage, "MenuItemPleinEcran", "&Plein écran", QKeySequence(Qt::Key_F11));
+    MenuItemPleinEcran->setCheckable(true);
+    connect(MenuItemPleinEcran, &QAction::triggered, this, &TFormMain::MenuItemPleinEcranClick);
 
     QMenu* info = menu("MenuItemInfo", "&?");
     MenuItemAide = item(info, "MenuItemAide", "&Règle du jeu et utilisation", QKeySequence(Qt::Key_F1));

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 #include <stdexcept>
 
 void TFormMain::FormCreate() {
@@ -32,8 +33,24 @@ void TFormMain::showEvent(QShowEvent* event) {
 }
 
 void TFormMain::FormShow() {
-    if (const QScreen* ecran = screen())
-        move(ecran->availableGeometry().center() - frameGeometry().center() + pos());
+    if (!placeFaite_) {
+        placeFaite_ = true;
+        PlaceFenetre();
+    }
+    if (const QScreen* ecran = screen()) {
+        // Centred, but never with the title bar above the screen's free area.
+        const QRect dispo = ecran->availableGeometry();
+        QPoint coin = dispo.center() - frameGeometry().center() + pos();
+        const QPoint marge = pos() - frameGeometry().topLeft();
+        coin.setX(std::max(coin.x(), dispo.left() + marge.x()));
+        coin.setY(std::max(coin.y(), dispo.top() + marge.y()));
+        move(coin);
+    }
+    if (pleinEcranGarde_) {
+        pleinEcranGarde_ = false;
+        MenuItemPleinEcran->setChecked(true);
+        showFullScreen();
+    }
     TimerDe->stop();
     // The game the last run left comes back once the window is up, its die rolling again.
     if (!repriseFaite_) {

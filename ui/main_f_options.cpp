@@ -3,6 +3,7 @@
 
 #include "settings/data_folder.h"
 #include "settings/options.h"
+#include "ui/screen_fit.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -20,6 +21,9 @@ void TFormMain::LitOptions() {
     MenuItemAffichageDernierDe->setChecked(o.DernierDe);
     NiveauAutomate = o.NiveauAutomate;
     MenuItemNiveau[NiveauAutomate]->setChecked(true);
+    if (o.LargeurFenetre > 0 && o.HauteurFenetre > 0)
+        tailleGardee_ = QSize(o.LargeurFenetre, o.HauteurFenetre);
+    pleinEcranGarde_ = o.PleinEcran;
 }
 
 // A failed write must not keep the window open: the player is told, the old file stays.
@@ -35,6 +39,11 @@ void TFormMain::EcritOptions() {
     o.Scores = MenuItemAffichageScoresCaptures->isChecked();
     o.DernierDe = MenuItemAffichageDernierDe->isChecked();
     o.NiveauAutomate = NiveauAutomate;
+    if (tailleNormale_.isValid() && tailleNormale_ != TaillePicture) {
+        o.LargeurFenetre = tailleNormale_.width();
+        o.HauteurFenetre = tailleNormale_.height();
+    }
+    o.PleinEcran = isFullScreen();
     std::string erreur;
     if (!EcritFichierOptions(CheminFichierOptions(), o, &erreur))
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(erreur));

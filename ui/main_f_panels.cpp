@@ -66,9 +66,9 @@ void TFormMain::PaintBoxMsgPaint(TPaintBox& sender, QPainter& painter) {
 
     const QFontMetrics fm = painter.fontMetrics();
     const int h = fm.height();
-    const int top = (sender.height() - static_cast<int>(lignes.size()) * h) / 2;
+    const int top = (sender.Hauteur() - static_cast<int>(lignes.size()) * h) / 2;
     for (int r = 0; r < lignes.size(); ++r) {
-        const QPoint coin((sender.width() - fm.horizontalAdvance(lignes[r])) / 2, top + r * h);
+        const QPoint coin((sender.Largeur() - fm.horizontalAdvance(lignes[r])) / 2, top + r * h);
         TexteOpaque(painter, coin, lignes[r], sender.Couleur, sender.CouleurTexte);
     }
 }
@@ -80,7 +80,7 @@ void TFormMain::PaintBoxDesPaint(TPaintBox& sender, QPainter& painter) {
     const TIdJoueur j = JoueurDuNom(sender.objectName(), 8);
     const TCompteur c = CompteurDuNom(sender.objectName());
     const int lignes = LignesCompteur[c];
-    const int t = std::min(sender.width() / DesParLigne, sender.height() / lignes);
+    const int t = std::min(sender.Largeur() / DesParLigne, sender.Hauteur() / lignes);
     const int places = DesParLigne * lignes; // dice past the last row would not be seen
 
     // Dice appear in the order they entered the state shown, ties by number.
@@ -193,8 +193,8 @@ void TFormMain::PaintBoxSuitesPaint(TPaintBox& sender, QPainter& painter) {
 
     const QString texte = QString::number(Partie->Score(j, c));
     const QFontMetrics fm = painter.fontMetrics();
-    const QPoint coin((sender.width() - fm.horizontalAdvance(texte)) / 2,
-                      (sender.height() - fm.height()) / 2 + DecalageTexteEtoile);
+    const QPoint coin((sender.Largeur() - fm.horizontalAdvance(texte)) / 2,
+                      (sender.Hauteur() - fm.height()) / 2 + DecalageTexteEtoile);
     TexteOpaque(painter, coin, texte, Couleur(k), Rgb(CouleurTexteSur(k)));
 }
 
@@ -228,8 +228,8 @@ void TFormMain::PaintBoxTourPaint(TPaintBox& sender, QPainter& painter) {
         return;
     const QString texte = QString("%1/%2").arg(Partie->TrCrt).arg(NbTours);
     const QFontMetrics fm = painter.fontMetrics();
-    const QPoint coin((sender.width() - 1 - fm.horizontalAdvance(texte)) / 2,
-                      (sender.height() - 1 - fm.height()) / 2);
+    const QPoint coin((sender.Largeur() - 1 - fm.horizontalAdvance(texte)) / 2,
+                      (sender.Hauteur() - 1 - fm.height()) / 2);
     TexteOpaque(painter, coin, texte, sender.Couleur, sender.CouleurTexte);
 }
 

@@ -199,8 +199,8 @@ TNumDe TFormMain::DeSousLaSouris(const TPaintBox& panneau, Qt::MouseButton /*unu
     const TPartie& p = *Partie;
     if (p.FMode != mjMaster || p.PhCrt != phLanceDes || panneau.Tag != p.JrCrt)
         return ndIndefini;
-    const int colonne = pos.x() * 6 / panneau.width();
-    const int ligne = pos.y() * LignesCompteur[cDRAJ] / panneau.height();
+    const int colonne = pos.x() * 6 / panneau.Largeur();
+    const int ligne = pos.y() * LignesCompteur[cDRAJ] / panneau.Hauteur();
     if (pos.x() < 0 || pos.y() < 0 || colonne >= 6 || ligne >= LignesCompteur[cDRAJ])
         return ndIndefini;
     // The k-th waiting die of the player, in number order, as the panel lays them out.
@@ -227,7 +227,7 @@ void TFormMain::PaintBoxGrilleMouseDown(TPaintBox& sender, Qt::MouseButton butto
     OteIndice();
     if (!Partie || button != Qt::LeftButton || Automate->JoueLeTour())
         return;
-    const int t = std::min(sender.width() / TailleGrille, sender.height() / TailleGrille);
+    const int t = std::min(sender.Largeur() / TailleGrille, sender.Hauteur() / TailleGrille);
     if (pos.x() < 0 || pos.y() < 0 || t <= 0)
         return;
     ChoisitCase(pos.x() / t, pos.y() / t);

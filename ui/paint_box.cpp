@@ -3,17 +3,43 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 TPaintBox::TPaintBox(QWidget* parent, const QString& name, const QRect& geometry, int tag, QColor fond)
     : QWidget(parent), Tag(tag), Couleur(fond), CouleurTexte(Qt::white) {
     setObjectName(name);
     setGeometry(geometry);
+    place_ = geometry;
     // The area paints every pixel itself, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QRect RectangleALEchelle(const QRect& place, double echelle, QPointF origine) {
+    const auto x = [&](int v) { return static_cast<int>(std::lround(origine.x() + v * echelle)); };
+    const auto y = [&](int v) { return static_cast<int>(std::lround(origine.y() + v * echelle)); };
+    return {QPoint(x(place.left()), y(place.top())),
+            QPoint(x(place.left() + place.width()) - 1, y(place.top() + place.height()) - 1)};
+}
+
+void TPaintBox::MetALEchelle(double echelle, QPointF origine) {
+    setGeometry(RectangleALEchelle(place_, echelle, origine));
+}
+
+QPoint TPaintBox::VersPlace(QPointF point) const {
+    if (size() == place_.size())
+        return point.toPoint();
+    return {static_cast<int>(std::floor(point.x() * place_.width() / std::max(1, width()))),
+            static_cast<int>(std::floor(point.y() * place_.height() / std::max(1, height())))};
+}
+
 void TPaintBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), Couleur);
+    // At scale 1 nothing is transformed, so every pixel is the one the layout was drawn for.
+    if (size() != place_.size())
+        painter.scale(static_cast<double>(width()) / place_.width(),
+                      static_cast<double>(height()) / place_.height());
+    painter.fillRect(QRect(QPoint(0, 0), place_.size()), Couleur);
     if (OnPaint)
         OnPaint(*this, painter);
 }
@@ -21,7 +47,7 @@ void TPaintBox::paintEvent(QPaintEvent* /*event*/) {
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
     clicEnCours_ = event->button() == Qt::LeftButton;
     if (OnMouseDown)
-        OnMouseDown(*this, event->button(), event->position().toPoint());
+        OnMouseDown(*this, event->button(), VersPlace(event->position()));
 }
 
 // A click is a left press and release inside the area.
@@ -39,7 +65,7 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
 void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
     clicEnCours_ = false;
     if (OnMouseDown)
-        OnMouseDown(*this, event->button(), event->position().toPoint());
+        OnMouseDown(*this, event->button(), VersPlace(event->position()));
 }
 
 TTimer::TTimer(QObject* parent, const QString& name, int intervalMs) : QTimer(parent) {
@@ -53,10 +79,16 @@ QLabel* CreeLabel(QWidget* parent, const QString& name, const QRect& geometry, c
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(font);
+    label->setProperty("place", geometry);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setAutoFillBackground(true);
     ColoreLabel(*label, Qt::white);
     return label;
+}
+
+void MetLabelALEchelle(QLabel& label, double echelle, QPointF origine, const QFont& police) {
+    label.setGeometry(RectangleALEchelle(label.property("place").toRect(), echelle, origine));
+    label.setFont(police);
 }
 
 void ColoreLabel(QLabel& label, QColor couleur) {

@@ -86,6 +86,32 @@ TEST_F(FichierOptions, HandEditedValues) {
         << "a key of the wrong section is not read";
 }
 
+// The window's size and full screen: kept once the window leaves its designed size, and a size
+// that is not one gives the designed size back.
+TEST_F(FichierOptions, TheWindowsSizeAndFullScreen) {
+    TOptions Options;
+    Options.LargeurFenetre = 1344;
+    Options.HauteurFenetre = 940;
+    Options.PleinEcran = true;
+    ASSERT_TRUE(EcritFichierOptions(Chemin, Options));
+    EXPECT_NE(LitTexte(Chemin).find("[Fenetre]\nLargeur=1344\nHauteur=940\nPleinEcran=1\n"),
+              std::string::npos);
+    EXPECT_EQ(LitFichierOptions(Chemin), Options);
+    // Back to the designed size: the keys stay, and say so.
+    ASSERT_TRUE(EcritFichierOptions(Chemin, TOptions{}));
+    EXPECT_NE(LitTexte(Chemin).find("[Fenetre]\nLargeur=0\nHauteur=0\nPleinEcran=0\n"), std::string::npos);
+    EXPECT_EQ(LitFichierOptions(Chemin), TOptions{});
+
+    for (const char* Taille :
+         {"Largeur=-896\nHauteur=627", "Largeur=896\nHauteur=0", "Largeur=99999\nHauteur=627",
+          "Largeur=grand\nHauteur=627", "Largeur=2147483648\nHauteur=627", "Largeur=896"}) {
+        const TOptions Lues = Lit(std::string("[Fenetre]\n") + Taille + "\n");
+        EXPECT_EQ(Lues.LargeurFenetre, 0) << Taille;
+        EXPECT_EQ(Lues.HauteurFenetre, 0) << Taille;
+    }
+    EXPECT_FALSE(Lit("[Fenetre]\nPleinEcran=non\n").PleinEcran);
+}
+
 // A colour without die body and ring would draw no dice at all.
 TEST_F(FichierOptions, ColoursWithoutDiceGiveThePlayersDefault) {
     for (const char* Valeur :

@@ -4,6 +4,7 @@
 
 #include "game/base.h"
 #include "settings/data_folder.h"
+#include "tests/support/offscreen_screen.h"
 #include "ui/fonts.h"
 #include "ui/main_f.h"
 #include "ui/paint_box.h"
@@ -30,7 +31,7 @@
 // The body of main for a window test executable: the offscreen platform is chosen before the
 // application exists, so no display is needed. Listing the tests needs no application.
 inline int LanceTestsFenetre(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    EcranHorsEcran();
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();

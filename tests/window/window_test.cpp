@@ -51,11 +51,14 @@ const TItem Items[] = {
 
 } // namespace
 
-TEST_F(FenetreTest, IsAFixedBlackWindowOfTheDeclaredSize) {
+// On a screen where it fits, the window opens at the declared size, at scale 1; it may be
+// resized and maximised.
+TEST_F(FenetreTest, OpensBlackAtTheDeclaredSize) {
     EXPECT_EQ(Fenetre->windowTitle(), "Dorvane");
     EXPECT_EQ(Fenetre->centralWidget()->size(), QSize(896, 627));
-    EXPECT_EQ(Fenetre->minimumSize(), Fenetre->maximumSize());
-    EXPECT_FALSE(Fenetre->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Fenetre->Echelle(), 1);
+    EXPECT_NE(Fenetre->minimumSize(), Fenetre->maximumSize());
+    EXPECT_TRUE(Fenetre->windowFlags() & Qt::WindowMaximizeButtonHint);
     const QImage client = Fenetre->centralWidget()->grab().toImage();
     EXPECT_EQ(Pixel(client, 5, 5), QColor(Qt::black));
     EXPECT_EQ(Pixel(client, 250, 190), QColor(Qt::black));

@@ -1,0 +1,232 @@
+// The window at any size: the picture keeps its proportions, scaled uniformly and centred;
+// presses land on what is under the pointer at every scale; texts fit; a render at scale 2 is
+// the 1x picture, sharper; the window fits a small screen; its size comes back at the next run.
+#include "tests/support/window_fixture.h"
+
+#include "settings/options.h"
+#include "ui/screen_fit.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+class EchelleTest : public FenetreTest {
+public:
+    // The client area made `client` pixels, as a resize by the window manager would.
+    void Redimensionne(QSize client) {
+        Fenetre->resize(client.width(), client.height() + Fenetre->menuBar()->height());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Fenetre->centralWidget()->size(), client);
+    }
+    // Where a point of an area, in its own units, is in the window at the current scale.
+    QPoint Ecran(const QString& zone, QPointF point) const {
+        const TPaintBox* z = Composant(zone);
+        return z->mapTo(
+            Fenetre.get(),
+            QPointF(point.x() * z->width() / z->Largeur(), point.y() * z->height() / z->Hauteur()).toPoint());
+    }
+    // A press where the window shows `point` of `zone`: the area that receives it and the point,
+    // in its own units, that its handler is given.
+    std::pair<QString, QPoint> Presse(const QString& zone, QPointF point) {
+        const QPoint ou = Ecran(zone, point);
+        QWidget* recoit = Fenetre->childAt(ou);
+        auto* z = qobject_cast<TPaintBox*>(recoit);
+        if (!z)
+            return {"", {}};
+        QPoint recu(-1, -1);
+        const auto ancien = z->OnMouseDown;
+        z->OnMouseDown = [&](TPaintBox&, Qt::MouseButton, QPoint p) { recu = p; };
+        QTest::mousePress(z, Qt::LeftButton, Qt::NoModifier, z->mapFrom(Fenetre.get(), ou));
+        QTest::mouseRelease(z, Qt::LeftButton, Qt::NoModifier, z->mapFrom(Fenetre.get(), ou));
+        z->OnMouseDown = ancien;
+        return {z->objectName(), recu};
+    }
+};
+
+TEST_F(EchelleTest, TheTestScreenHoldsTheWindowAtScaleOne) {
+    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(Fenetre->Echelle(), 1);
+}
+
+struct TTaille {
+    const char* Nom;
+    QSize Client;
+};
+
+class ParTaille : public EchelleTest, public testing::WithParamInterface<TTaille> {};
+
+// A press on each cell, each die of the panels and the button reaches it, in its own units.
+TEST_P(ParTaille, PressesLandOnWhatIsUnderThePointer) {
+    Redimensionne(GetParam().Client);
+    const double attendue = std::min(GetParam().Client.width() / 896.0, GetParam().Client.height() / 627.0);
+    EXPECT_NEAR(Fenetre->Echelle(), attendue, 1e-9);
+    for (int x = 0; x < TailleGrille; ++x)
+        for (int y = 0; y < TailleGrille; ++y) {
+            // Near the corners of the cell as well as at its centre.
+            for (const QPointF dans : {QPointF(0.5, 0.5), QPointF(0.1, 0.1), QPointF(0.9, 0.9)}) {
+                const auto [zone, p] = Presse(
+                    "PaintBoxGrille", QPointF((x + dans.x()) * TailleCase, (y + dans.y()) * TailleCase));
+                EXPECT_EQ(zone, "PaintBoxGrille");
+                EXPECT_EQ(Cellule({p.x() / TailleCase, p.y() / TailleCase}), (Cellule{x, y}))
+                    << "cell " << x << "," << y << " at " << dans.x() << "," << dans.y();
+            }
+        }
+    for (const char* panneau : {"PaintBox1DRAJ", "PaintBox2DRAJ"})
+        for (int k = 1; k <= 18; ++k) {
+            const auto [zone, p] = Presse(panneau, CentrePlace(k));
+            EXPECT_EQ(zone, panneau);
+            EXPECT_EQ((p.y() / TaillePlace) * PlacesParLigne + p.x() / TaillePlace + 1, k)
+                << panneau << " slot " << k;
+        }
+    // The button: a click is a press and release inside it.
+    bool clic = false;
+    TPaintBox* bouton = Composant("PaintBoxAction");
+    const auto ancien = bouton->OnClick;
+    bouton->OnClick = [&](TPaintBox&) { clic = true; };
+    const QPoint ou = Ecran("PaintBoxAction", {32, 32});
+    QTest::mouseClick(bouton, Qt::LeftButton, Qt::NoModifier, bouton->mapFrom(Fenetre.get(), ou));
+    bouton->OnClick = ancien;
+    EXPECT_TRUE(clic);
+}
+
+// Every caption fits its label at every scale, its font drawn at the scaled size.
+TEST_P(ParTaille, CaptionsFitTheirLabels) {
+    Redimensionne(GetParam().Client);
+    Nouvelle(mjBlitz);
+    for (const char* nom : {"Label1DRAJ", "Label2DRAJ", "Label1DC", "Label2DC", "Label1DNJ", "Label2DNJ"}) {
+        auto* l = Composant<QLabel>(nom);
+        // The longest caption a panel shows.
+        for (const char* texte :
+             {"Dés capturés (18, 126 pts)", "Dés non joués (18, 18 pts)", "Reste à jouer (18)"}) {
+            const QFontMetrics fm(l->font());
+            EXPECT_LE(fm.horizontalAdvance(QString::fromUtf8(texte)), l->width()) << nom << ": " << texte;
+            EXPECT_LE(fm.height(), l->height()) << nom;
+        }
+    }
+}
+
+// The picture keeps its proportions: centred, with black around it where the area is wider or
+// taller, and its areas side by side as at scale 1, with neither gap nor overlap.
+TEST_P(ParTaille, ThePictureIsCentredAndKeepsItsProportions) {
+    Redimensionne(GetParam().Client);
+    const QRect grille = Composant("PaintBoxGrille")->geometry();
+    EXPECT_NEAR(grille.width(), grille.height(), 1);
+    const QRect msg1 = Composant("PaintBox1Msg")->geometry();
+    const QRect msg2 = Composant("PaintBox2Msg")->geometry();
+    const QSize client = GetParam().Client;
+    EXPECT_NEAR(msg1.left() - 0, client.width() - 1 - msg2.right(), 1) << "centred across";
+    EXPECT_EQ(Composant("PaintBox1ScoreC")->geometry().right() + 1,
+              Composant("PaintBox1ScoreD")->geometry().left());
+    EXPECT_EQ(Composant("PaintBox1ScoreD")->geometry().right() + 1,
+              Composant("PaintBox1ScoreU")->geometry().left());
+    const QImage image = Fenetre->centralWidget()->grab().toImage();
+    EXPECT_EQ(Pixel(image, 0, 0), QColor(Qt::black));
+    EXPECT_EQ(Pixel(image, client.width() - 1, client.height() - 1), QColor(Qt::black));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tailles, ParTaille,
+                         testing::Values(TTaille{"Trois_quarts", {672, 470}},
+                                         TTaille{"Un_et_demi", {1344, 940}}, TTaille{"Double", {1792, 1254}},
+                                         TTaille{"Triple", {2688, 1881}}, TTaille{"Large", {1400, 700}},
+                                         TTaille{"Haute", {900, 1000}}),
+                         [](const auto& info) { return std::string(info.param.Nom); });
+
+// At scale 2 the window shows the 1x picture, drawn afresh at twice its size: brought back to 1x
+// it differs from the 1x render by little on average (edges are drawn, not resampled).
+TEST_F(EchelleTest, TheDoubleRenderIsTheSinglePictureSharper) {
+    Nouvelle(mjMaster);
+    JoueTour();
+    JoueTour();
+    const QImage simple = Fenetre->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Redimensionne({1792, 1254});
+    const QImage double_ = Fenetre->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(double_.size(), QSize(1792, 1254));
+    const QImage ramene = double_.scaled(simple.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double somme = 0;
+    for (int y = 0; y < simple.height(); ++y)
+        for (int x = 0; x < simple.width(); ++x) {
+            const QRgb a = simple.pixel(x, y);
+            const QRgb b = ramene.pixel(x, y);
+            somme +=
+                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    const double moyenne = somme / (3.0 * simple.width() * simple.height());
+    // Measured: 0.5 of 255. A picture off by a pixel or stretched is well past this bound.
+    EXPECT_LT(moyenne, 6) << "mean difference per channel";
+}
+
+// The size the last run left comes back when it fits the screen, full screen too; a size that
+// does not fit gives the designed one; closing keeps the size the window was left at.
+struct TGardee {
+    const char* Nom;
+    const char* Fichier;
+    QSize Client;
+    bool PleinEcran;
+};
+
+class TailleGardee : public EchelleTest, public testing::WithParamInterface<TGardee> {
+public:
+    void AvantFenetre() override { std::ofstream(stRepDonnees + NomFichierOptions) << GetParam().Fichier; }
+};
+
+TEST_P(TailleGardee, ComesBackWhenItFits) {
+    EXPECT_EQ(Fenetre->isFullScreen(), GetParam().PleinEcran);
+    if (!GetParam().PleinEcran) {
+        EXPECT_EQ(Fenetre->centralWidget()->size(), GetParam().Client);
+    }
+    Fenetre->MenuItemPleinEcran->setChecked(false);
+    Fenetre->MenuItemPleinEcranClick();
+    Redimensionne({1000, 700});
+    Fenetre->close();
+    const TOptions o = LitFichierOptions(stRepDonnees + NomFichierOptions);
+    EXPECT_EQ(QSize(o.LargeurFenetre, o.HauteurFenetre), QSize(1000, 700));
+    EXPECT_FALSE(o.PleinEcran);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, TailleGardee,
+    testing::Values(TGardee{"Kept", "[Fenetre]\nLargeur=1344\nHauteur=940\n", {1344, 940}, false},
+                    TGardee{"TooLarge", "[Fenetre]\nLargeur=2500\nHauteur=1800\n", {896, 627}, false},
+                    TGardee{"Absurd", "[Fenetre]\nLargeur=-3\nHauteur=abc\n", {896, 627}, false},
+                    TGardee{"FullScreen", "[Fenetre]\nPleinEcran=1\n", {896, 627}, true}),
+    [](const auto& info) { return std::string(info.param.Nom); });
+
+// Where the window goes on a screen: as it is when it fits, else the largest of the picture's
+// proportions that fits the free area, centred, its title bar and menu bar on the screen.
+TEST(PlaceDansEcranTest, FitsTheFreeArea) {
+    struct Cas {
+        const char* Nom;
+        QRect Dispo;
+        bool Deplacer;
+    };
+    constexpr int barre = 22;
+    for (const Cas& c :
+         {Cas{"1280x900", {0, 0, 1280, 900}, false}, Cas{"1280x900 at 2x", {0, 0, 640, 450}, true},
+          Cas{"1366x768 at 125 %, a panel above", {0, 26, 1093, 588}, true},
+          Cas{"1920x1080 at 200 %", {0, 0, 960, 540}, true},
+          Cas{"a second screen to the left", {-1280, 0, 1280, 1024}, false}}) {
+        SCOPED_TRACE(c.Nom);
+        const TPlacement p = PlaceDansEcran(TaillePicture, barre, c.Dispo);
+        EXPECT_EQ(p.Deplacer, c.Deplacer);
+        if (!p.Deplacer) {
+            EXPECT_EQ(p.Client, TaillePicture);
+            continue;
+        }
+        EXPECT_NEAR(p.Client.width() * 627.0 / 896.0, p.Client.height(), 1) << "proportions kept";
+        const QRect fenetre(p.Coin,
+                            QSize(p.Client.width() + CadreEstime.left() + CadreEstime.right(),
+                                  p.Client.height() + barre + CadreEstime.top() + CadreEstime.bottom()));
+        EXPECT_TRUE(c.Dispo.contains(fenetre)) << "the whole window, title bar included, is on the screen";
+        EXPECT_TRUE(p.Client.width() + 8 >= c.Dispo.width() - 8 ||
+                    p.Client.height() + 60 >= c.Dispo.height() - 8)
+            << "the largest that fits";
+    }
+}
+
+} // namespace

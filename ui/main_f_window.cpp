@@ -1,0 +1,30 @@
+// The window at any size: placed so that it fits the screen, resizable, full screen on and off,
+// its size kept from one run to the next. The picture itself is scaled by AppliqueEchelle.
+#include "ui/main_f.h"
+
+#include "ui/screen_fit.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QScreen>
+
+void TFormMain::PlaceFenetre() {
+    const QScreen* ecran = screen();
+    if (!ecran)
+        return;
+    const QRect dispo = ecran->availableGeometry();
+    const int barre = menuBar()->sizeHint().height();
+    // The size the last run left, if it still fits; else the designed one, or what fits of it.
+    TPlacement p = PlaceDansEcran(TaillePicture, barre, dispo);
+    if (tailleGardee_.isValid())
+        if (const TPlacement gardee = PlaceDansEcran(tailleGardee_, barre, dispo); !gardee.Deplacer)
+            p = gardee;
+    resize(p.Client.width(), p.Client.height() + barre);
+}
+
+void TFormMain::MenuItemPleinEcranClick() {
+    if (MenuItemPleinEcran->isChecked())
+        showFullScreen();
+    else
+        showNormal();
+}

@@ -1,0 +1,35 @@
+// Where a window goes on a screen too small for it, and how the game's picture fills a client
+// area of any size: uniformly scaled, centred, never stretched.
+#pragma once
+
+#include <QMargins>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+
+// The size of the game's picture at scale 1: the client area as it was designed.
+inline constexpr QSize TaillePicture{896, 627};
+
+// What a window manager usually adds around a window: its title bar and borders. Only a guess
+// before the window is first shown, when the real frame is not yet known.
+inline constexpr QMargins CadreEstime{4, 30, 4, 4};
+
+// The picture in a client area of `client`: the largest uniform scale at which it fits, and the
+// top-left corner that centres it.
+struct TCadrage {
+    double Echelle = 1;
+    QPointF Origine;
+};
+TCadrage Cadrage(QSize client);
+
+// Where a window goes whose client area would be `client`, under a menu bar `barre` pixels high,
+// on a screen whose free area (panels left out) is `dispo`, its frame being `cadre`. When it fits
+// it keeps its size and the window manager places it (Deplacer false); else its client area
+// takes the largest size of the picture's proportions that fits, and the window is centred in
+// `dispo`, its title bar and menu bar on the screen.
+struct TPlacement {
+    QSize Client;
+    bool Deplacer = false;
+    QPoint Coin; // the frame's top-left corner, when Deplacer
+};
+TPlacement PlaceDansEcran(QSize client, int barre, const QRect& dispo, const QMargins& cadre = CadreEstime);

@@ -5,6 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/review_curve.h"
 #include "ui/review_texts.h"
+#include "ui/screen_fit.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -13,6 +14,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -28,8 +31,6 @@ constexpr int PoliceTextePx = 14;
 constexpr int Espacement = 10;
 constexpr int IntervalleProgression = 100; // ms: the bar follows each move closely
 constexpr int LignesVisibles = 10;
-constexpr int TitreFenetre = 30; // what a window manager's title bar and border usually take
-constexpr int BordFenetre = 4;
 const QColor Gris(0xA0, 0xA0, 0xA0);
 
 QString Texte(const char* utf8) {
@@ -67,7 +68,16 @@ TFormAnalyse::TFormAnalyse(QWidget* parent, TModeJeu mode, std::vector<TCoupJoue
     palette.setColor(QPalette::HighlightedText, Qt::white);
     setPalette(palette);
 
-    auto* colonne = new QVBoxLayout(this);
+    // On a screen too small for it the dialog scrolls, its buttons always in view.
+    auto* cadre = new QVBoxLayout(this);
+    defilement_ = new QScrollArea(this);
+    defilement_->setFrameShape(QFrame::NoFrame);
+    defilement_->setWidgetResizable(true);
+    defilement_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* contenu = new QWidget;
+    contenu->setPalette(palette);
+    auto* colonne = new QVBoxLayout(contenu);
+    colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(Espacement);
     colonne->addWidget(Etiquette(
         Texte(mode == mjBlitz ? "Analyse de la partie (mode Blitz)" : "Analyse de la partie (mode Master)"),
@@ -139,6 +149,7 @@ TFormAnalyse::TFormAnalyse(QWidget* parent, TModeJeu mode, std::vector<TCoupJoue
 
     // Cancel while the analysis runs, Close once it is shown.
     auto* boutons = new QDialogButtonBox(this);
+    boutons_ = boutons;
     annuler_ = boutons->addButton(Texte("&Annuler"), QDialogButtonBox::RejectRole);
     annuler_->setObjectName("ButtonAnnuler");
     connect(annuler_, &QPushButton::clicked, this, &TFormAnalyse::Annule);
@@ -146,7 +157,9 @@ TFormAnalyse::TFormAnalyse(QWidget* parent, TModeJeu mode, std::vector<TCoupJoue
     fermer_->setObjectName("ButtonFermer");
     fermer_->hide();
     connect(fermer_, &QPushButton::clicked, this, &QDialog::accept);
-    colonne->addWidget(boutons);
+    defilement_->setWidget(contenu);
+    cadre->addWidget(defilement_);
+    cadre->addWidget(boutons);
 
     minuteur_ = new QTimer(this);
     minuteur_->setInterval(IntervalleProgression);
@@ -175,6 +188,10 @@ void TFormAnalyse::Annule() {
     recherche_.Arrete();
     minuteur_->stop();
     reject();
+}
+
+int TFormAnalyse::HauteurBoutons() const {
+    return boutons_->sizeHint().height() + std::max(0, layout()->spacing());
 }
 
 void TFormAnalyse::AttendLAnalyse() {
@@ -227,12 +244,21 @@ void TFormAnalyse::PlaceACote(const QRect& aEviter) {
     const QScreen* ecran = screen();
     if (!ecran)
         return;
-    adjustSize();
     const QRect dispo = ecran->availableGeometry();
+    // Its whole content when the screen has room for it, else as much as fits, scrolling.
+    const QMargins marges = layout()->contentsMargins();
+    QSize voulue = defilement_->widget()->sizeHint() +
+                   QSize(marges.left() + marges.right(), marges.top() + marges.bottom() + HauteurBoutons());
+    const QSize libre = dispo.size() - QSize(CadreEstime.left() + CadreEstime.right(),
+                                             CadreEstime.top() + CadreEstime.bottom());
+    if (voulue.height() > libre.height())
+        voulue.rwidth() += defilement_->verticalScrollBar()->sizeHint().width();
+    resize(std::min(voulue.width(), libre.width()), std::min(voulue.height(), libre.height()));
     // The frame the window manager adds is not known before the dialog shows: room is left for
     // a title bar and borders.
-    const QSize cadre = size() + QSize(2 * BordFenetre, TitreFenetre + BordFenetre);
-    const int y = std::clamp(aEviter.top() - TitreFenetre, dispo.top(),
+    const QSize cadre =
+        size() + QSize(CadreEstime.left() + CadreEstime.right(), CadreEstime.top() + CadreEstime.bottom());
+    const int y = std::clamp(aEviter.top() - CadreEstime.top(), dispo.top(),
                              std::max(dispo.top(), dispo.bottom() + 1 - cadre.height()));
     const int adroite = aEviter.right() + 1 + Espacement;
     const int agauche = aEviter.left() - Espacement - cadre.width();

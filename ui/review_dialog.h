@@ -18,6 +18,7 @@
 
 class QLabel;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
@@ -63,6 +64,7 @@ public:
 private:
     void Termine(const TResultatAnalyse& resultat);
     void AfficheProgression();
+    int HauteurBoutons() const;
 
     TModeJeu mode_;
     TJoueursAnalyse joueurs_;
@@ -72,6 +74,8 @@ private:
     int total_ = 0;
 
     QStackedWidget* pages_ = nullptr;
+    QScrollArea* defilement_ = nullptr;
+    QWidget* boutons_ = nullptr;
     QLabel* texteProgression_ = nullptr;
     QProgressBar* progression_ = nullptr;
     QTimer* minuteur_ = nullptr;

@@ -6,7 +6,9 @@
 // positions (standard errors clustered by game), as the first player's value at a turn minus his
 // real final margin, for his position before his move and for the move he played: +7.3 +/- 1.0
 // at every turn up to 14, about +6.5 up to 22, +5.5 at 23 and 24, +4.0 at 25, +1.2, +0.4, +0.1,
-// then nothing. The second player's mirrors it.
+// then nothing. The second player's mirrors it. Measured again with the map on 300 other games
+// (seed 2): the first player finished -7.10 +/- 1.00 and the side bias was -0.0 +/- 1.0 at turns
+// 1-12, -0.4 +/- 0.8 at 13-24 and -0.04 +/- 0.05 at 25-35.
 double AvanceDuSecond(int tour) {
     if (tour <= ToursAvanceSecond.front())
         return AvanceSecond.front();

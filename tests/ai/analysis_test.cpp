@@ -6,6 +6,7 @@
 #include "ai/moves.h"
 #include "ai/recherche.h"
 #include "game/record.h"
+#include "tests/ai/exact_values.h"
 #include "tests/support/random_game.h"
 
 #include <gtest/gtest.h>
@@ -257,38 +258,6 @@ TEST_P(AnalyseParMode, AThrownAwayCaptureLosesItsWorth) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, AnalyseParMode, testing::Values(mjBlitz, mjMaster),
                          [](const auto& info) { return info.param == mjBlitz ? "Blitz" : "Master"; });
-
-// Final margin for the player to move, with best play on both sides (Master).
-int MargeExacte(const TEtatJeu& e) {
-    if (e.Finie())
-        return Score(e, e.Trait) - Score(e, Adversaire[e.Trait]);
-    int meilleur = -1000;
-    PourChaqueCoup(e, [&](int f, int c) {
-        TEtatJeu fils = e;
-        Joue(fils, ndIndefini, f, c);
-        meilleur = std::max(meilleur, -MargeExacte(fils));
-    });
-    return meilleur;
-}
-
-// Expected final margin for the player to move, his die still to be rolled (Blitz).
-double EsperanceAvant(const TEtatJeu& e) {
-    if (e.Finie())
-        return Score(e, e.Trait) - Score(e, Adversaire[e.Trait]);
-    double s = 0;
-    for (int f = 1; f <= NbFaces; ++f) {
-        TEtatJeu x = e;
-        x.FaceDe = static_cast<std::uint8_t>(f);
-        double meilleur = -1000;
-        PourChaqueCoup(x, [&](int, int c) {
-            TEtatJeu fils = x;
-            Joue(fils, ndIndefini, f, c);
-            meilleur = std::max(meilleur, -EsperanceAvant(fils));
-        });
-        s += meilleur;
-    }
-    return s / NbFaces;
-}
 
 // Near the end the review solves the game: every move, not only the best, gets its exact value,
 // counted from the start of the game, each face of the die in Blitz.

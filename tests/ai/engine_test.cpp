@@ -2,6 +2,7 @@
 // die has nowhere to go, optimal in the last turns, and prompt when cancelled.
 #include "ai/automate.h"
 #include "ai/recherche.h"
+#include "tests/ai/exact_values.h"
 #include "tests/ai/partie_aleatoire.h"
 #include "tests/game/fixtures.h"
 
@@ -114,52 +115,6 @@ TEST(Automate, RienAJouerHorsDUnTour) {
     }
     EXPECT_EQ(CoupAleatoire(EtatDePartie(p), 1).De, ndIndefini);
     EXPECT_EQ(CoupGlouton(EtatDePartie(p), 1).De, ndIndefini);
-}
-
-// Final margin for the player to move, with best play on both sides (mode Master).
-int MargeExacte(const TEtatJeu& e) {
-    if (e.Finie())
-        return Score(e, e.Trait) - Score(e, Adversaire[e.Trait]);
-    int meilleur = -1000;
-    for (int f = 1; f <= NbFaces; ++f) {
-        if (Restants(e, e.Trait, f) == 0)
-            continue;
-        const std::uint64_t m = CasesJouables(e, f);
-        for (int c = 0; c < NbCases; ++c) {
-            if (m ? !((m >> c) & 1) : c > 0)
-                continue;
-            TEtatJeu fils = e;
-            Joue(fils, ndIndefini, f, m ? c : -1);
-            meilleur = std::max(meilleur, -MargeExacte(fils));
-        }
-    }
-    return meilleur;
-}
-
-// Expected final margin for the player to move whose die shows e.FaceDe (mode Blitz).
-double EsperanceExacte(const TEtatJeu& e);
-double EsperanceAvant(const TEtatJeu& e) {
-    if (e.Finie())
-        return Score(e, e.Trait) - Score(e, Adversaire[e.Trait]);
-    double s = 0;
-    for (int f = 1; f <= NbFaces; ++f) {
-        TEtatJeu x = e;
-        x.FaceDe = static_cast<std::uint8_t>(f);
-        s += EsperanceExacte(x);
-    }
-    return s / NbFaces;
-}
-double EsperanceExacte(const TEtatJeu& e) {
-    const std::uint64_t m = CasesJouables(e, e.FaceDe);
-    double meilleur = -1000;
-    for (int c = 0; c < NbCases; ++c) {
-        if (m ? !((m >> c) & 1) : c > 0)
-            continue;
-        TEtatJeu fils = e;
-        Joue(fils, e.De, e.FaceDe, m ? c : -1);
-        meilleur = std::max(meilleur, -EsperanceAvant(fils));
-    }
-    return meilleur;
 }
 
 TEST(Automate, FinDePartieMasterExacte) {

@@ -2,6 +2,7 @@
 
 #include "tools/arena/outside_player.h"
 #include "tools/arena/reference.h"
+#include "tools/arena/rollout.h"
 
 #include <atomic>
 
@@ -13,6 +14,7 @@ constexpr int Aleatoire = 0;
 constexpr int Glouton = 1;
 constexpr int PremierNiveau = 2;
 constexpr int Reference = 6;
+constexpr int Rollout = 7;
 
 class TJoueurInterne : public TJoueurArene {
 public:
@@ -44,6 +46,8 @@ TCoupAutomate ChoisitInterne(int joueur, const TEtatJeu& etat, std::uint64_t gra
         return CoupGlouton(etat, graine);
     case Reference:
         return CoupReference(etat, graine, Jamais);
+    case Rollout:
+        return CoupRollout(etat, graine);
     default:
         return ChoisitCoup(etat, joueur - PremierNiveau, graine, Jamais);
     }

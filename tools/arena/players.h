@@ -12,10 +12,11 @@
 #include <string>
 #include <string_view>
 
-// The built-in players: the two measuring sticks of the engine, its four levels, and the
-// reference (today's Expert kept as it is, reference.h).
-inline constexpr std::array<std::string_view, 7> NomsJoueurs{"random",   "greedy", "debutant", "amateur",
-                                                             "confirme", "expert", "reference"};
+// The built-in players: the two measuring sticks of the engine, its four levels, the
+// reference (today's Expert kept as it is, reference.h) and rollout, a slow analysis player
+// that shows how much better Blitz play exists (rollout.h).
+inline constexpr std::array<std::string_view, 8> NomsJoueurs{"random",   "greedy", "debutant",  "amateur",
+                                                             "confirme", "expert", "reference", "rollout"};
 // A built-in player's number in NomsJoueurs; -1 for any other name.
 int JoueurDeNom(std::string_view nom);
 // The move of built-in player `joueur` in `etat`, all its randomness drawn from `graine`.

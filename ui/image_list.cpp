@@ -71,7 +71,15 @@ const QImage& TImageList::Scaled(int index, QSize size) const {
     if (const auto found = scaled_.find(key); found != scaled_.end()) {
         return found->second;
     }
-    const QImage original = QImage(paths_[index]).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage original(paths_[index]);
+    // Beyond its own size an image is taken from its drawing at twice the size, so that a window
+    // scaled past 2.5 times never shows a picture blown up.
+    if (size.width() > original.width() || size.height() > original.height()) {
+        if (QImage larger(paths_[index].chopped(4) + QStringLiteral("@2x.png")); !larger.isNull()) {
+            original = std::move(larger);
+        }
+    }
+    original = original.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage scaled = original.size() == size || original.isNull()
                         ? original
                         : original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

@@ -104,6 +104,23 @@ TEST(ImageLists, ScaledCopiesHaveTheAskedSizeAndAreKept) {
     EXPECT_EQ(Alpha(a, 2, 30), 0);
 }
 
+// Beyond its own size an image comes from the drawing at twice the size, never blown up: the
+// body's edge stays as sharp as in the first drawing, with no half-covered pixel.
+TEST(ImageLists, LargerCopiesComeFromTheDrawingAtTwiceTheSize) {
+    const TImageList& bodies = Catalogue().VirtualImageListFde;
+    const QImage& large = bodies.Scaled(3, {320, 320});
+    ASSERT_EQ(large.size(), QSize(320, 320));
+    for (int y = 0; y < 320; y += 7) {
+        for (int x = 0; x < 320; ++x) {
+            const bool inside = x >= 42 && x <= 277 && y >= 42 && y <= 277;
+            ASSERT_EQ(Alpha(large, x, y), inside ? 255 : 0) << x << "," << y;
+        }
+    }
+    const QImage& digit = Catalogue().VirtualImageListChf.Scaled(37, {240, 320});
+    EXPECT_EQ(digit, QImage(QStringLiteral(":/assets/Chiffres/37@2x.png"))
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
 TEST(CatalogueImages, TilesAreOpaqueInTheirColour) {
     const TImageList& tiles = Catalogue().VirtualImageListFnd;
     for (int k = 0; k < NbCouleurs; ++k) {

@@ -98,7 +98,7 @@ QPainterPath Octogone(QPointF centre, double apothem) {
 
 } // namespace
 
-QImage DessineChiffre(const TPolices& polices, int digit, TRgb colour) {
+QImage DessineChiffre(const TPolices& polices, int digit, TRgb colour, int echelle) {
     // Every numeral gets the same scale, taken from the bounds of all ten, so that a 1 stays
     // narrow and all of them stand on the same baseline.
     static const QRawFont font = ChargePolice(polices.Chiffres);
@@ -118,12 +118,12 @@ QImage DessineChiffre(const TPolices& polices, int digit, TRgb colour) {
     QPainterPath placed = t.map(path);
     placed.setFillRule(Qt::WindingFill);
 
-    TCanvas canvas(120, Tuile);
+    TCanvas canvas(120, Tuile, echelle);
     canvas.Fill(placed, colour);
     return canvas.ToImage();
 }
 
-QImage DessineDe(int face) {
+QImage DessineDe(int face, int echelle) {
     // Pip centres on a grid of 50, 80 and 110 pixels, in the order of the catalogue.
     static const std::array<std::vector<QPointF>, 6> points{{
         {{80, 80}},
@@ -133,7 +133,7 @@ QImage DessineDe(int face) {
         {{50, 50}, {110, 50}, {50, 110}, {110, 110}, {80, 80}},
         {{50, 50}, {50, 80}, {50, 110}, {110, 50}, {110, 80}, {110, 110}},
     }};
-    TCanvas canvas(Tuile, Tuile);
+    TCanvas canvas(Tuile, Tuile, echelle);
     canvas.Set(QRect(QPoint(CadreDebut, CadreDebut), QPoint(CadreFin, CadreFin)), Noir, 255);
     canvas.Set(QRect(QPoint(CadreDebut + CadreEpaisseur, CadreDebut + CadreEpaisseur),
                      QPoint(CadreFin - CadreEpaisseur, CadreFin - CadreEpaisseur)),
@@ -144,26 +144,26 @@ QImage DessineDe(int face) {
     return canvas.ToImage();
 }
 
-QImage DessineFond(TRgb colour) {
-    TCanvas canvas(Tuile, Tuile);
+QImage DessineFond(TRgb colour, int echelle) {
+    TCanvas canvas(Tuile, Tuile, echelle);
     canvas.Set(QRect(0, 0, Tuile, Tuile), colour, 255);
     return canvas.ToImage();
 }
 
-QImage DessineFondDe(TRgb colour) {
-    TCanvas canvas(Tuile, Tuile);
+QImage DessineFondDe(TRgb colour, int echelle) {
+    TCanvas canvas(Tuile, Tuile, echelle);
     canvas.Set(QRect(QPoint(CorpsDebut, CorpsDebut), QPoint(CorpsFin, CorpsFin)), colour, 255);
     return canvas.ToImage();
 }
 
-QImage DessineTourDe(TRgb colour, int alpha) {
-    TCanvas canvas(Tuile, Tuile);
+QImage DessineTourDe(TRgb colour, int alpha, int echelle) {
+    TCanvas canvas(Tuile, Tuile, echelle);
     canvas.Set(QRect(0, 0, Tuile, Tuile), colour, alpha);
     canvas.Set(QRect(QPoint(CorpsDebut, CorpsDebut), QPoint(CorpsFin, CorpsFin)), colour, 0);
     return canvas.ToImage();
 }
 
-QImage DessineEtoile(TRgb colour) {
+QImage DessineEtoile(TRgb colour, int echelle) {
     // A regular star whose outer radius puts the top point at y 9 and the lower points at y 150.
     constexpr double Haut = 9;
     constexpr double Bas = 150;
@@ -182,17 +182,17 @@ QImage DessineEtoile(TRgb colour) {
         }
     }
     path.closeSubpath();
-    TCanvas canvas(Tuile, Tuile);
+    TCanvas canvas(Tuile, Tuile, echelle);
     canvas.Fill(path, colour);
     return canvas.ToImage();
 }
 
-QImage DessinePanneau(const TPolices& polices, TRgb colour, const QString& word) {
+QImage DessinePanneau(const TPolices& polices, TRgb colour, const QString& word, int echelle) {
     static const QRawFont font = ChargePolice(polices.Panneaux);
     constexpr int Cote = 121;
     constexpr double Rim = 4;
     const QPointF centre(Cote / 2.0, Cote / 2.0);
-    TCanvas canvas(Cote, Cote);
+    TCanvas canvas(Cote, Cote, echelle);
     canvas.Fill(Octogone(centre, Cote / 2.0), Blanc);
     canvas.Fill(Octogone(centre, Cote / 2.0 - Rim), colour);
 
@@ -205,8 +205,8 @@ QImage DessinePanneau(const TPolices& polices, TRgb colour, const QString& word)
     return canvas.ToImage();
 }
 
-QImage DessineHumain() {
-    TCanvas canvas(Tuile, Tuile);
+QImage DessineHumain(int echelle) {
+    TCanvas canvas(Tuile, Tuile, echelle);
     const QPointF head(80, 50);
     constexpr double HeadRadius = 28;
     constexpr double Gap = 6;
@@ -225,8 +225,8 @@ QImage DessineHumain() {
     return canvas.ToImage();
 }
 
-QImage DessineAutomate() {
-    TCanvas canvas(Tuile, Tuile);
+QImage DessineAutomate(int echelle) {
+    TCanvas canvas(Tuile, Tuile, echelle);
     // Screen: a thick frame around an empty display.
     canvas.Fill(RectangleArrondi(QRectF(24, 12, 112, 80), 7), Noir);
     canvas.Erase(RectangleArrondi(QRectF(33, 21, 94, 62), 2));

@@ -1,5 +1,6 @@
-// Draws the image catalogue of the game into assets/: 146 PNG files and the resource list
-// that compiles them into the program. Run with --check to verify that the committed files
+// Draws the image catalogue of the game into assets/: 146 PNG files, each again at twice the
+// size ("<name>@2x.png", for screens at more than 2.5 times the designed scale), and the
+// resource list that compiles them into the program. Run with --check to verify that the committed files
 // are exactly what this program draws.
 #include "tools/draw_catalogue/drawings.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 struct TEntree {
     QString chemin; // "<group>/<name>.png", relative to the assets folder
-    std::function<QImage()> dessin;
+    std::function<QImage(int echelle)> dessin;
 };
 
 // The ring colours are the catalogue's own, lighter or see-through beside the main colours.
@@ -52,39 +53,52 @@ std::vector<TEntree> Catalogue(const TPolices& polices) {
     for (int n = 0; n < 100; ++n) {
         const TRgb colour = RgbDe(ValeurCouleur[n % 10]);
         entries.push_back({QStringLiteral("Chiffres/%1.png").arg(n, 2, 10, QLatin1Char('0')),
-                           [&polices, n, colour] { return DessineChiffre(polices, n / 10, colour); }});
+                           [&polices, n, colour](int echelle) {
+                               return DessineChiffre(polices, n / 10, colour, echelle);
+                           }});
     }
     for (int face = 1; face <= 6; ++face) {
-        entries.push_back({QStringLiteral("Dés/Dé%1.png").arg(face), [face] { return DessineDe(face); }});
+        entries.push_back({QStringLiteral("Dés/Dé%1.png").arg(face),
+                           [face](int echelle) { return DessineDe(face, echelle); }});
     }
     const QStringList fonds{"Fond_0_noir",  "Fond_1_ciel", "Fond_2_Magenta", "Fond_3_orange", "Fond_4_rouge",
                             "Fond_5_jaune", "Fond_6_vert", "Fond_7_pourpre", "Fond_8_blanc",  "Fond_9_gris"};
     for (int k = 0; k < NbCouleurs; ++k) {
         const TRgb colour = RgbDe(ValeurCouleur[k]);
-        entries.push_back({"Fonds/" + fonds[k] + ".png", [colour] { return DessineFond(colour); }});
+        entries.push_back(
+            {"Fonds/" + fonds[k] + ".png", [colour](int echelle) { return DessineFond(colour, echelle); }});
     }
     entries.push_back({QStringLiteral("Types/Type_0_Humain.png"), DessineHumain});
     entries.push_back({QStringLiteral("Types/Type_1_Automate.png"), DessineAutomate});
     for (int k = 0; k < 8; ++k) {
         const TRgb colour = k == 0 ? TRgb{255, 255, 255} : RgbDe(ValeurCouleur[k]);
-        entries.push_back(
-            {QStringLiteral("FondsDé/FondDé_%1.png").arg(k), [colour] { return DessineFondDe(colour); }});
+        entries.push_back({QStringLiteral("FondsDé/FondDé_%1.png").arg(k),
+                           [colour](int echelle) { return DessineFondDe(colour, echelle); }});
     }
-    entries.push_back({QStringLiteral("Boutons/go.png"),
-                       [&polices] { return DessinePanneau(polices, RgbDe(VertPanneau), "OK"); }});
-    entries.push_back({QStringLiteral("Boutons/stop.png"),
-                       [&polices] { return DessinePanneau(polices, RgbDe(RougePanneau), "STOP"); }});
+    entries.push_back({QStringLiteral("Boutons/go.png"), [&polices](int echelle) {
+                           return DessinePanneau(polices, RgbDe(VertPanneau), "OK", echelle);
+                       }});
+    entries.push_back({QStringLiteral("Boutons/stop.png"), [&polices](int echelle) {
+                           return DessinePanneau(polices, RgbDe(RougePanneau), "STOP", echelle);
+                       }});
     for (int k = 0; k < NbCouleurs; ++k) {
         const TRgb colour = RgbDe(ValeurCouleur[k]);
         entries.push_back({QStringLiteral("Stars/Star_%1_%2.png").arg(k).arg(NomCouleur[k]),
-                           [colour] { return DessineEtoile(colour); }});
+                           [colour](int echelle) { return DessineEtoile(colour, echelle); }});
     }
     for (int k = 0; k < 8; ++k) {
         const TTour ring = CouleursTour[k];
-        entries.push_back({QStringLiteral("ToursDé/TourDé_%1.png").arg(k),
-                           [ring] { return DessineTourDe(RgbDe(ring.rgb), ring.alpha); }});
+        entries.push_back({QStringLiteral("ToursDé/TourDé_%1.png").arg(k), [ring](int echelle) {
+                               return DessineTourDe(RgbDe(ring.rgb), ring.alpha, echelle);
+                           }});
     }
     return entries;
+}
+
+// The image drawn at twice the size: beside the first, its name marked as Qt's own
+// high-resolution images are.
+QString CheminDouble(const QString& chemin) {
+    return chemin.chopped(4) + QStringLiteral("@2x.png");
 }
 
 QByteArray EncodePng(const QImage& image) {
@@ -106,6 +120,9 @@ QByteArray ResourceList(const std::vector<TEntree>& entries) {
         << "<RCC version=\"1.0\">\n<qresource prefix=\"/assets\">\n";
     for (const TEntree& e : entries) {
         out << "    <file>" << e.chemin << "</file>\n";
+    }
+    for (const TEntree& e : entries) {
+        out << "    <file>" << CheminDouble(e.chemin) << "</file>\n";
     }
     for (const char* font : PolicesEmbarquees) {
         out << "    <file>" << font << "</file>\n";
@@ -148,9 +165,10 @@ int main(int argc, char* argv[]) {
     try {
         entries = Catalogue(polices);
         std::vector<std::pair<QString, QByteArray>> files;
-        files.reserve(entries.size() + 1);
+        files.reserve(2 * entries.size() + 1);
         for (const TEntree& e : entries) {
-            files.emplace_back(assets + "/" + e.chemin, EncodePng(e.dessin()));
+            files.emplace_back(assets + "/" + e.chemin, EncodePng(e.dessin(1)));
+            files.emplace_back(assets + "/" + CheminDouble(e.chemin), EncodePng(e.dessin(2)));
         }
         files.emplace_back(assets + "/catalogue.qrc", ResourceList(entries));
 
@@ -167,7 +185,7 @@ int main(int argc, char* argv[]) {
             }
         }
         if (problems == 0) {
-            std::printf("%s %zu images in %s\n", check ? "checked" : "drew", entries.size(),
+            std::printf("%s %zu images in %s\n", check ? "checked" : "drew", 2 * entries.size(),
                         qPrintable(assets));
         }
         return problems == 0 ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "tools/draw_catalogue/raster.h"
 
 #include <QPolygonF>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +23,22 @@ struct Crossing {
 
 } // namespace
 
-TCanvas::TCanvas(int width, int height)
-    : width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height)) {}
+TCanvas::TCanvas(int width, int height, int echelle)
+    : echelle_(echelle), width_(width * echelle), height_(height * echelle),
+      pixels_(std::size_t(width_) * std::size_t(height_)) {}
+
+QPainterPath TCanvas::EnPixels(const QPainterPath& path) const {
+    if (echelle_ == 1) {
+        return path;
+    }
+    QPainterPath scaled = QTransform::fromScale(echelle_, echelle_).map(path);
+    scaled.setFillRule(path.fillRule());
+    return scaled;
+}
 
 void TCanvas::Set(const QRect& rect, TRgb colour, int alpha) {
-    const QRect r = rect & QRect(0, 0, width_, height_);
+    const QRect pixels(rect.topLeft() * echelle_, rect.size() * echelle_);
+    const QRect r = pixels & QRect(0, 0, width_, height_);
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
             pixels_[std::size_t(y) * width_ + x] = {double(colour.r), double(colour.g), double(colour.b),
@@ -98,7 +110,7 @@ std::vector<double> TCanvas::Coverage(const QPainterPath& path) const {
 }
 
 void TCanvas::Fill(const QPainterPath& path, TRgb colour, double opacity) {
-    const std::vector<double> coverage = Coverage(path);
+    const std::vector<double> coverage = Coverage(EnPixels(path));
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
         const double sa = coverage[i] * opacity;
         if (sa <= 0) {
@@ -115,7 +127,7 @@ void TCanvas::Fill(const QPainterPath& path, TRgb colour, double opacity) {
 }
 
 void TCanvas::Erase(const QPainterPath& path) {
-    const std::vector<double> coverage = Coverage(path);
+    const std::vector<double> coverage = Coverage(EnPixels(path));
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
         pixels_[i].a *= 1 - coverage[i];
     }

@@ -18,14 +18,14 @@ constexpr TRgb RgbDe(std::uint32_t rrggbb) {
 }
 
 // An image being drawn, in straight (not premultiplied) colour with exact double channels.
+// Drawings give their coordinates on the catalogue's own grid; a canvas of `echelle` 2 has
+// twice as many pixels each way for the same coordinates, so one drawing gives the image for
+// screens at twice the scale, as sharp as the first.
 class TCanvas {
 public:
-    TCanvas(int width, int height);
+    TCanvas(int width, int height, int echelle = 1);
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-
-    // Sets every pixel of `rect` (integer pixels) to `colour` at `alpha` (0 to 255), replacing
+    // Sets every pixel of `rect` (integer grid units) to `colour` at `alpha` (0 to 255), replacing
     // what was there: used where the catalogue gives exact colours and alpha values.
     void Set(const QRect& rect, TRgb colour, int alpha);
     // Draws `path` over the canvas in `colour`, anti-aliased, at `opacity` (0 to 1).
@@ -43,6 +43,10 @@ private:
     // The share of each pixel covered by `path`, 0 to 1.
     std::vector<double> Coverage(const QPainterPath& path) const;
 
+    // `path` from grid units to this canvas's pixels.
+    QPainterPath EnPixels(const QPainterPath& path) const;
+
+    int echelle_;
     int width_;
     int height_;
     std::vector<Pixel> pixels_;

@@ -3,10 +3,15 @@
 #include "ui/image_list.h"
 #include "ui/main_f.h"
 #include "ui/picture.h"
+#include "ui/screen_fit.h"
 
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -65,20 +70,16 @@ TIdJoueur JoueurDeLaBoite(const QString& nom) {
 TFormJoueurs::TFormJoueurs(TFormMain& owner) : QDialog(&owner), FormMain(owner) {
     setObjectName("FormJoueurs");
     setWindowTitle(QString::fromUtf8("Définition des joueurs"));
-    setFixedSize(LargeurClient, HauteurClient);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, FondDialogue);
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
-    QFont police = font();
-    police.setPixelSize(TaillePoliceDialogue);
-    setFont(police);
 
     for (const TGroupe& g : Groupes) {
         auto* groupe = new QGroupBox(QString::fromUtf8(g.Titre), this);
         groupe->setObjectName(g.Nom);
-        groupe->setGeometry(g.Left, HautGroupe, LargeurGroupe, HauteurGroupe);
+        groupe->setProperty("place", QRect(g.Left, HautGroupe, LargeurGroupe, HauteurGroupe));
         for (const TBoite& b : Boites) {
             const QString nom = QString("PaintBox") + g.Joueur + b.Suffixe;
             auto* boite = new TPaintBox(groupe, nom, QRect(b.Left, b.Top, TailleBoite, TailleBoite), b.Tag,
@@ -90,14 +91,34 @@ TFormJoueurs::TFormJoueurs(TFormMain& owner) : QDialog(&owner), FormMain(owner) 
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("ButtonOK");
-    ok->setGeometry(240, 215, 75, 25);
+    ok->setProperty("place", QRect(240, 215, 75, 25));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* annuler = new QPushButton("Annuler", this);
     annuler->setObjectName("ButtonAnnuler");
-    annuler->setGeometry(321, 214, 75, 25);
+    annuler->setProperty("place", QRect(321, 214, 75, 25));
     connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    const QScreen* ecran = owner.screen();
+    MetALEchelle(ecran ? EchelleQuiTient(QSize(LargeurClient, HauteurClient), owner.Echelle(),
+                                         ecran->availableGeometry())
+                       : owner.Echelle());
     FormCreate();
+}
+
+// The dialog at the main window's scale, so that its boxes keep the size of the board's
+// pictures around them, and smaller where the screen is too small for it.
+void TFormJoueurs::MetALEchelle(double echelle) {
+    setFixedSize(std::max(1, static_cast<int>(std::lround(LargeurClient * echelle))),
+                 std::max(1, static_cast<int>(std::lround(HauteurClient * echelle))));
+    QFont police = font();
+    police.setPixelSize(std::max(1, static_cast<int>(std::lround(TaillePoliceDialogue * echelle))));
+    setFont(police);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (auto* boite = qobject_cast<TPaintBox*>(w))
+            boite->MetALEchelle(echelle, {});
+        else if (const QVariant place = w->property("place"); place.isValid())
+            w->setGeometry(RectangleALEchelle(place.toRect(), echelle, {}));
+    }
 }
 
 void TFormJoueurs::FormCreate() {

@@ -20,6 +20,9 @@ public:
     // Closing by any route comes through here: OK keeps the choice, cancel undoes it.
     void done(int result) override;
 
+    // Sizes the dialog and everything in it at `echelle` times its design.
+    void MetALEchelle(double echelle);
+
 private:
     void FormCreate();
     void FormClose(int result);

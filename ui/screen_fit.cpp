@@ -30,3 +30,9 @@ TPlacement PlaceDansEcran(QSize client, int barre, const QRect& dispo, const QMa
                     dispo.top() + std::max(0, (dispo.height() - hauteur) / 2));
     return p;
 }
+
+double EchelleQuiTient(QSize taille, double voulue, const QRect& dispo, const QMargins& cadre) {
+    const double largeur = dispo.width() - cadre.left() - cadre.right();
+    const double hauteur = dispo.height() - cadre.top() - cadre.bottom();
+    return std::min({voulue, largeur / taille.width(), hauteur / taille.height()});
+}

@@ -33,3 +33,7 @@ struct TPlacement {
     QPoint Coin; // the frame's top-left corner, when Deplacer
 };
 TPlacement PlaceDansEcran(QSize client, int barre, const QRect& dispo, const QMargins& cadre = CadreEstime);
+
+// The scale for a dialog of `taille` at scale 1 that follows the window's scale `voulue`, brought
+// down as far as needed for it to fit, with its frame `cadre`, in the free area `dispo`.
+double EchelleQuiTient(QSize taille, double voulue, const QRect& dispo, const QMargins& cadre = CadreEstime);

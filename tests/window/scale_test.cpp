@@ -4,6 +4,7 @@
 #include "tests/support/window_fixture.h"
 
 #include "settings/options.h"
+#include "ui/joueurs_f.h"
 #include "ui/screen_fit.h"
 
 #include <QGuiApplication>
@@ -196,6 +197,37 @@ INSTANTIATE_TEST_SUITE_P(
                     TGardee{"Absurd", "[Fenetre]\nLargeur=-3\nHauteur=abc\n", {896, 627}, false},
                     TGardee{"FullScreen", "[Fenetre]\nPleinEcran=1\n", {896, 627}, true}),
     [](const auto& info) { return std::string(info.param.Nom); });
+
+// The players dialog takes the window's scale, its boxes as large as the pictures around them,
+// and a press on a box reaches it.
+TEST_F(EchelleTest, ThePlayersDialogFollowsTheWindowsScale) {
+    Redimensionne({1792, 1254});
+    CouleurJoueur[jGauche] = cBleu;
+    TFormJoueurs dialogue(*Fenetre);
+    dialogue.show();
+    EXPECT_EQ(dialogue.size(), QSize(818, 494));
+    auto* boite = dialogue.findChild<TPaintBox*>("PaintBoxG5");
+    ASSERT_NE(boite, nullptr);
+    EXPECT_EQ(boite->size(), QSize(98, 98));
+    QTest::mouseClick(boite, Qt::LeftButton, Qt::NoModifier, QPoint(49, 49));
+    EXPECT_EQ(CouleurJoueur[jGauche], cJaune);
+    // Framed at scale: the black ring is twice as thick, the picture inside untouched.
+    const QImage b = boite->grab().toImage();
+    EXPECT_EQ(b.pixelColor(5, 49), QColor(Qt::black));
+    EXPECT_NE(b.pixelColor(6, 49), QColor(Qt::black));
+    dialogue.reject();
+}
+
+// A dialog follows the window's scale unless the screen is too small for it.
+TEST(EchelleQuiTientTest, FollowsTheWindowWhereTheScreenHasRoom) {
+    const QSize joueurs(409, 247);
+    EXPECT_EQ(EchelleQuiTient(joueurs, 2, {0, 0, 1920, 1080}), 2);
+    EXPECT_EQ(EchelleQuiTient(joueurs, 1, {0, 0, 1280, 900}), 1);
+    const double petite = EchelleQuiTient(joueurs, 2, {0, 0, 640, 450});
+    EXPECT_LT(petite, 2);
+    EXPECT_LE(joueurs.width() * petite + CadreEstime.left() + CadreEstime.right(), 640);
+    EXPECT_LE(joueurs.height() * petite + CadreEstime.top() + CadreEstime.bottom(), 450);
+}
 
 // Where the window goes on a screen: as it is when it fits, else the largest of the picture's
 // proportions that fits the free area, centred, its title bar and menu bar on the screen.

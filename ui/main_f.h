@@ -305,6 +305,7 @@ private:
     std::string derniereSauvegarde_;  // the text last written, so an unchanged game is not
     QString dossierParties_;          // where the last game file was saved or opened
     double echelle_ = 1;              // of the picture in the client area
+    QSize tailleOuverte_;             // the client area the window opened with
     QSize tailleGardee_;              // the client area kept by the last run, invalid for none
     bool pleinEcranGarde_ = false;
     bool placeFaite_ = false;    // the window was fitted to its screen once

@@ -39,9 +39,15 @@ void TFormMain::EcritOptions() {
     o.Scores = MenuItemAffichageScoresCaptures->isChecked();
     o.DernierDe = MenuItemAffichageDernierDe->isChecked();
     o.NiveauAutomate = NiveauAutomate;
-    if (tailleNormale_.isValid() && tailleNormale_ != TaillePicture) {
-        o.LargeurFenetre = tailleNormale_.width();
-        o.HauteurFenetre = tailleNormale_.height();
+    // The size the player gave the window in this run, else the one he gave it before: a size
+    // the program chose for a screen too small, or instead of a kept one that did not fit, is
+    // not his choice and must not replace it. Written once it differs from the designed size.
+    QSize taille = tailleGardee_;
+    if (tailleNormale_.isValid() && tailleNormale_ != tailleOuverte_)
+        taille = tailleNormale_;
+    if (taille.isValid() && (taille != TaillePicture || tailleGardee_.isValid())) {
+        o.LargeurFenetre = taille.width();
+        o.HauteurFenetre = taille.height();
     }
     o.PleinEcran = isFullScreen();
     std::string erreur;

@@ -19,6 +19,7 @@ void TFormMain::PlaceFenetre() {
     if (tailleGardee_.isValid())
         if (const TPlacement gardee = PlaceDansEcran(tailleGardee_, barre, dispo); !gardee.Deplacer)
             p = gardee;
+    tailleOuverte_ = p.Client;
     resize(p.Client.width(), p.Client.height() + barre);
 }
 

@@ -169,12 +169,21 @@ struct TGardee {
     const char* Fichier;
     QSize Client;
     bool PleinEcran;
+    QSize Ecrite; // what the next close writes when the window was not resized
 };
 
 class TailleGardee : public EchelleTest, public testing::WithParamInterface<TGardee> {
 public:
     void AvantFenetre() override { std::ofstream(stRepDonnees + NomFichierOptions) << GetParam().Fichier; }
 };
+
+// A kept size that does not fit this screen is not the player's choice replaced: closing without
+// a resize keeps it for a screen where it fits.
+TEST_P(TailleGardee, IsKeptWhenTheWindowIsNotResized) {
+    Fenetre->close();
+    const TOptions o = LitFichierOptions(stRepDonnees + NomFichierOptions);
+    EXPECT_EQ(QSize(o.LargeurFenetre, o.HauteurFenetre), GetParam().Ecrite);
+}
 
 TEST_P(TailleGardee, ComesBackWhenItFits) {
     EXPECT_EQ(Fenetre->isFullScreen(), GetParam().PleinEcran);
@@ -192,10 +201,11 @@ TEST_P(TailleGardee, ComesBackWhenItFits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fichiers, TailleGardee,
-    testing::Values(TGardee{"Kept", "[Fenetre]\nLargeur=1344\nHauteur=940\n", {1344, 940}, false},
-                    TGardee{"TooLarge", "[Fenetre]\nLargeur=2500\nHauteur=1800\n", {896, 627}, false},
-                    TGardee{"Absurd", "[Fenetre]\nLargeur=-3\nHauteur=abc\n", {896, 627}, false},
-                    TGardee{"FullScreen", "[Fenetre]\nPleinEcran=1\n", {896, 627}, true}),
+    testing::Values(
+        TGardee{"Kept", "[Fenetre]\nLargeur=1344\nHauteur=940\n", {1344, 940}, false, {1344, 940}},
+        TGardee{"TooLarge", "[Fenetre]\nLargeur=2500\nHauteur=1800\n", {896, 627}, false, {2500, 1800}},
+        TGardee{"Absurd", "[Fenetre]\nLargeur=-3\nHauteur=abc\n", {896, 627}, false, {0, 0}},
+        TGardee{"FullScreen", "[Fenetre]\nPleinEcran=1\n", {896, 627}, true, {0, 0}}),
     [](const auto& info) { return std::string(info.param.Nom); });
 
 // The players dialog takes the window's scale, its boxes as large as the pictures around them,

@@ -76,6 +76,9 @@ const QImage& TImageList::Scaled(int index, QSize size) const {
     // scaled past 2.5 times never shows a picture blown up.
     if (size.width() > original.width() || size.height() > original.height()) {
         if (QImage larger(paths_[index].chopped(4) + QStringLiteral("@2x.png")); !larger.isNull()) {
+            // Qt reads the name's "@2x" as a pixel ratio of 2, which would have the copy drawn at
+            // half its size: here every copy is made at the pixels it covers.
+            larger.setDevicePixelRatio(1);
             original = std::move(larger);
         }
     }

@@ -110,6 +110,7 @@ TEST(ImageLists, LargerCopiesComeFromTheDrawingAtTwiceTheSize) {
     const TImageList& bodies = Catalogue().VirtualImageListFde;
     const QImage& large = bodies.Scaled(3, {320, 320});
     ASSERT_EQ(large.size(), QSize(320, 320));
+    EXPECT_EQ(large.devicePixelRatio(), 1) << "drawn at its full size, not as a double-density image";
     for (int y = 0; y < 320; y += 7) {
         for (int x = 0; x < 320; ++x) {
             const bool inside = x >= 42 && x <= 277 && y >= 42 && y <= 277;
@@ -117,8 +118,9 @@ TEST(ImageLists, LargerCopiesComeFromTheDrawingAtTwiceTheSize) {
         }
     }
     const QImage& digit = Catalogue().VirtualImageListChf.Scaled(37, {240, 320});
-    EXPECT_EQ(digit, QImage(QStringLiteral(":/assets/Chiffres/37@2x.png"))
-                         .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QImage drawn(QStringLiteral(":/assets/Chiffres/37@2x.png"));
+    drawn.setDevicePixelRatio(1);
+    EXPECT_EQ(digit, drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST(CatalogueImages, TilesAreOpaqueInTheirColour) {

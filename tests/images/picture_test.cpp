@@ -150,3 +150,17 @@ TEST(Picture, CopyIsComposedAtTheDevicePixelsOfADenseScreen) {
     expected.setDevicePixelRatio(2);
     EXPECT_EQ(dense, expected);
 }
+
+// A picture larger than its lists' own drawings takes every layer from the drawings at twice the
+// size, each still covering the whole picture.
+TEST(Picture, LargerThanItsDrawingsEveryLayerCoversThePicture) {
+    TPicture picture;
+    C().VirtualImageListFnd.Draw(picture, cNoir);
+    C().VirtualImageListFde.Draw(picture, cOrange);
+    const QImage large = picture.Compose({400, 400});
+    // The body spans 21 to 138 of 160: 52 to 346 of 400.
+    for (const QPoint p : {QPoint(60, 60), QPoint(200, 200), QPoint(340, 340)})
+        EXPECT_EQ(large.pixel(p), Opaque(ValeurCouleur[cOrange])) << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(20, 200), QPoint(380, 380)})
+        EXPECT_EQ(large.pixel(p), Opaque(ValeurCouleur[cNoir])) << p.x() << "," << p.y();
+}

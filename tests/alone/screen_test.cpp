@@ -1,10 +1,11 @@
 // The commands that show a whole position at once: after each, what the screen holds is the
-// window painted afresh. A grab alone would not tell, since it paints the game whatever the
-// screen shows.
+// window painted afresh, at the designed size and scaled. A grab alone would not tell, since it
+// paints the game whatever the screen shows.
 #include "tests/alone/alone_fixture.h"
 
 #include "ui/joueurs_f.h"
 
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,7 +18,19 @@ struct Commande {
     std::function<void(SeulTest&)> Fait;
 };
 
-class ScreenTest : public SeulTest, public testing::WithParamInterface<std::tuple<TModeJeu, int>> {};
+// The client area made `client` pixels, as the window manager would.
+void Redimensionne(TFormMain& f, QSize client) {
+    f.resize(client.width(), client.height() + f.menuBar()->height());
+    QCoreApplication::processEvents();
+}
+
+struct Taille {
+    const char* Nom;
+    QSize Client;
+};
+const Taille Tailles[] = {{"", {896, 627}}, {"AtOneAndAHalf", {1344, 940}}, {"Wider", {1200, 700}}};
+
+class ScreenTest : public SeulTest, public testing::WithParamInterface<std::tuple<TModeJeu, int, int>> {};
 
 const Commande Commandes[] = {
     {"NewGame", [](SeulTest& t) { t.Declenche("MenuItemPartieNouvelle"); }},
@@ -39,12 +52,23 @@ const Commande Commandes[] = {
          });
          t.Declenche("MenuItemJoueurs");
      }},
+    {"Resize",
+     [](SeulTest& t) {
+         Redimensionne(*t.Fenetre, {1000, 800});
+     }},
+    {"FullScreenAndBack",
+     [](SeulTest& t) {
+         t.Declenche("MenuItemPleinEcran");
+         ASSERT_EQ(EcartEcran(*t.Fenetre), "") << "in full screen";
+         t.Declenche("MenuItemPleinEcran");
+     }},
 };
 
 // Two people play until both have scored, so the board, the digits and the panels all differ
 // from the position the command shows.
 TEST_P(ScreenTest, HoldsTheWholePositionTheCommandShows) {
-    const auto [mode, n] = GetParam();
+    const auto [mode, n, taille] = GetParam();
+    Redimensionne(*Fenetre, Tailles[taille].Client);
     Nouvelle(mode);
     for (int tour = 0; tour < 30 && (Partie->Score(jGauche) == 0 || Partie->Score(jDroite) == 0); ++tour)
         JoueTour();
@@ -56,10 +80,11 @@ TEST_P(ScreenTest, HoldsTheWholePositionTheCommandShows) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, ScreenTest,
                          testing::Combine(testing::Values(mjBlitz, mjMaster),
-                                          testing::Range(0, static_cast<int>(std::size(Commandes)))),
+                                          testing::Range(0, static_cast<int>(std::size(Commandes))),
+                                          testing::Range(0, static_cast<int>(std::size(Tailles)))),
                          [](const auto& i) {
                              return std::string(std::get<0>(i.param) == mjBlitz ? "Blitz" : "Master") +
-                                    Commandes[std::get<1>(i.param)].Nom;
+                                    Commandes[std::get<1>(i.param)].Nom + Tailles[std::get<2>(i.param)].Nom;
                          });
 
 } // namespace

@@ -128,12 +128,20 @@ public:
 
     // --- Presses ----------------------------------------------------------------------
 
-    // A press and release at `point` of the named area, as the mouse gives them.
+    // A press and release at `point` of the named area, in its own units: where the window's
+    // scale puts that point, as the mouse gives them.
     void Clique(const QString& zone, QPoint point, Qt::MouseButton bouton = Qt::LeftButton) {
-        QTest::mouseClick(Composant(zone), bouton, Qt::NoModifier, point);
+        TPaintBox* z = Composant(zone);
+        const auto pixel = [](int u, int reel, int place) {
+            return reel == place ? u : static_cast<int>((u + 0.5) * reel / place);
+        };
+        QTest::mouseClick(
+            z, bouton, Qt::NoModifier,
+            QPoint(pixel(point.x(), z->width(), z->Largeur()), pixel(point.y(), z->height(), z->Hauteur())));
     }
     void CliqueAuCentre(const QString& zone, Qt::MouseButton bouton = Qt::LeftButton) {
-        Clique(zone, Composant(zone)->rect().center(), bouton);
+        Clique(zone, Composant(zone)->Place().translated(-Composant(zone)->Place().topLeft()).center(),
+               bouton);
     }
     // A double-click at the centre of the named area as the window system gives it to the
     // window: press, release, then a second press that arrives as a double-click, and release.

@@ -41,7 +41,7 @@ void DieArea(benchmark::State& state) {
     Partie->Nouvelle(mjBlitz);
     Rend(Zone("PaintBoxDe"), state);
 }
-BENCHMARK(DieArea)->Arg(1)->Arg(2);
+BENCHMARK(DieArea)->Arg(1)->Arg(2)->Arg(3);
 
 // Every cell holds a die, half of them in a standing suite's ring.
 void BoardFull(benchmark::State& state) {
@@ -59,7 +59,7 @@ void BoardFull(benchmark::State& state) {
         Partie->Suites[oHorizontale][y]->Affecte(jGauche, 0, static_cast<TCoordonnee>(y), false);
     Rend(Zone("PaintBoxGrille"), state);
 }
-BENCHMARK(BoardFull)->Arg(1)->Arg(2);
+BENCHMARK(BoardFull)->Arg(1)->Arg(2)->Arg(3);
 
 void BoardAllPlayable(benchmark::State& state) {
     AEchelle(state);
@@ -67,7 +67,7 @@ void BoardAllPlayable(benchmark::State& state) {
     Partie->MarqueCasesJouables();
     Rend(Zone("PaintBoxGrille"), state);
 }
-BENCHMARK(BoardAllPlayable)->Arg(1)->Arg(2);
+BENCHMARK(BoardAllPlayable)->Arg(1)->Arg(2)->Arg(3);
 
 void WholeWindow(benchmark::State& state) {
     AEchelle(state);
@@ -75,7 +75,7 @@ void WholeWindow(benchmark::State& state) {
     Partie->MarqueCasesJouables();
     Rend(*Fenetre, state);
 }
-BENCHMARK(WholeWindow)->Arg(1)->Arg(2);
+BENCHMARK(WholeWindow)->Arg(1)->Arg(2)->Arg(3);
 
 // What a first paint pays for each image it is the first to draw at a size: the catalogue
 // decodes an image then, not at start-up.

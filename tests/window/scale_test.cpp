@@ -14,6 +14,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -160,6 +161,31 @@ TEST_F(EchelleTest, TheDoubleRenderIsTheSinglePictureSharper) {
     const double moyenne = somme / (3.0 * simple.width() * simple.height());
     // Measured: 0.5 of 255. A picture off by a pixel or stretched is well past this bound.
     EXPECT_LT(moyenne, 6) << "mean difference per channel";
+}
+
+// Counts the paints each area receives.
+class CompteurPeintures : public QObject {
+public:
+    std::map<QString, int> Peintures;
+    bool eventFilter(QObject* objet, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++Peintures[objet->objectName()];
+        return false;
+    }
+};
+
+// A resize paints each area once, at its new size, not once for each of the steps that move
+// and size the areas one after the other.
+TEST_F(EchelleTest, AResizePaintsEachAreaOnce) {
+    CompteurPeintures compteur;
+    const auto zones =
+        Fenetre->centralWidget()->findChildren<TPaintBox*>(QString(), Qt::FindDirectChildrenOnly);
+    for (TPaintBox* zone : zones)
+        zone->installEventFilter(&compteur);
+    Redimensionne({1344, 940});
+    for (const TPaintBox* zone : zones)
+        if (zone->isVisible())
+            EXPECT_EQ(compteur.Peintures[zone->objectName()], 1) << zone->objectName().toStdString();
 }
 
 // The size the last run left comes back when it fits the screen, full screen too; a size that

@@ -186,8 +186,9 @@ void TFormMain::AppliqueEchelle() {
         tailleNormale_ = client->size();
     for (TPaintBox* zone : client->findChildren<TPaintBox*>(QString(), Qt::FindDirectChildrenOnly))
         zone->MetALEchelle(c.Echelle, c.Origine);
+    // Rounded down: a caption drawn even a little larger than its scale would outgrow its label.
     const QFont police =
-        PoliceFenetre(std::max(1, static_cast<int>(std::lround(PoliceFenetrePx * c.Echelle))));
+        PoliceFenetre(std::max(1, static_cast<int>(std::floor(PoliceFenetrePx * c.Echelle + 1e-9))));
     for (QLabel* label : client->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         if (label->property("place").isValid())
             MetLabelALEchelle(*label, c.Echelle, c.Origine, police);

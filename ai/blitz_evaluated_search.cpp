@@ -12,6 +12,7 @@
 #include "ai/search_common.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <vector>
 
@@ -43,38 +44,50 @@ public:
             Joue(fils, ndIndefini, f, -1);
             return Apres(fils, prof - 1);
         }
-        struct TFils {
-            TEtatJeu Etat;
-            double Valeur;
-        };
-        std::vector<TFils> fils;
-        fils.reserve(static_cast<std::size_t>(std::popcount(m)));
+        // Only the children's values and cells are kept, on the stack: the search visits hundreds
+        // of thousands of nodes, and plays again the few children it goes on searching.
+        std::array<TRang, NbCases> rangs;
+        std::size_t n = 0;
         for (std::uint64_t b = m; b; b &= b - 1) {
-            TFils x{e, 0};
-            Joue(x.Etat, ndIndefini, f, std::countr_zero(b));
+            const int c = std::countr_zero(b);
+            TEtatJeu fils = e;
+            Joue(fils, ndIndefini, f, c);
             ++Positions;
-            x.Valeur = ValeurBlitz(x.Etat, Poids);
-            fils.push_back(x);
+            rangs[n++] = {ValeurBlitz(fils, Poids), c};
         }
         if (prof <= 1) {
-            double v = fils.front().Valeur;
-            for (const TFils& x : fils)
-                v = std::max(v, x.Valeur);
+            double v = rangs[0].Valeur;
+            for (std::size_t i = 0; i < n; ++i)
+                v = std::max(v, rangs[i].Valeur);
             return v;
         }
-        std::size_t n = fils.size();
+        // The ranks go through the same comparisons as the children did, so ties keep their order.
         if (R.Largeur > 0 && n > static_cast<std::size_t>(R.Largeur)) {
+            const auto garde = static_cast<std::ptrdiff_t>(R.Largeur);
+            std::partial_sort(rangs.begin(), rangs.begin() + garde,
+                              rangs.begin() + static_cast<std::ptrdiff_t>(n),
+                              [](const TRang& a, const TRang& b) { return a.Valeur > b.Valeur; });
             n = static_cast<std::size_t>(R.Largeur);
-            std::partial_sort(fils.begin(), fils.begin() + static_cast<std::ptrdiff_t>(n), fils.end(),
-                              [](const TFils& a, const TFils& b) { return a.Valeur > b.Valeur; });
         }
-        double v = Apres(fils.front().Etat, prof - 1);
+        double v = Apres(Fils(e, f, rangs[0].Case), prof - 1);
         for (std::size_t i = 1; i < n; ++i)
-            v = std::max(v, Apres(fils[i].Etat, prof - 1));
+            v = std::max(v, Apres(Fils(e, f, rangs[i].Case), prof - 1));
         return v;
     }
 
 private:
+    // A child by its value and the cell that leads to it.
+    struct TRang {
+        double Valeur;
+        int Case;
+    };
+
+    static TEtatJeu Fils(const TEtatJeu& e, int f, int c) {
+        TEtatJeu fils = e;
+        Joue(fils, ndIndefini, f, c);
+        return fils;
+    }
+
     const TPoidsBlitz& Poids;
 };
 

@@ -42,8 +42,18 @@ double ValeurBlitz(const TEtatJeu& e, const TPoidsBlitz& poids) {
     double v = MargeAcquise(e);
     if (e.Finie())
         return v;
-    const TEntreesBlitz x = EntreesBlitz(e);
-    for (std::size_t i = 0; i < NbPoidsBlitz; ++i)
-        v += x[i] * poids.Caracteristiques[i];
-    return v + ValeurMotifs(MotifsBlitz(e), MomentBlitz(e), poids);
+    // The weighted sum of EntreesBlitz, term by term in its order, without building it: the
+    // inputs of the moment away from the turn are zeros, and adding a zero product leaves the sum
+    // as it was to the bit, so the value stays the one the training fits. The moment is worked
+    // out once for the features and the patterns.
+    const TCaracteristiques c = CaracteristiquesBlitz(e);
+    const TMoment t = MomentBlitz(e);
+    const double* avant =
+        poids.Caracteristiques.data() + static_cast<std::ptrdiff_t>(t.Premier) * NbCaracteristiques;
+    const double* apres = avant + NbCaracteristiques;
+    for (std::size_t k = 0; k < NbCaracteristiques; ++k)
+        v += c[k] * (1 - t.Part) * avant[k];
+    for (std::size_t k = 0; k < NbCaracteristiques; ++k)
+        v += c[k] * t.Part * apres[k];
+    return v + ValeurMotifs(MotifsBlitz(e), t, poids);
 }

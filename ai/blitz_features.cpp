@@ -54,8 +54,9 @@ TCaracteristiques CaracteristiquesBlitz(const TEtatJeu& e) {
         int gm = -1000;
         for (std::uint64_t b = m; b; b &= b - 1) {
             const int c = std::countr_zero(b);
-            const int a = GainImmediat(e, f, c, adv);
-            const int b2 = GainImmediat(e, f, c, moi);
+            const TGainsImmediats g = GainsImmediats(e, f, c);
+            const int a = g[adv];
+            const int b2 = g[moi];
             ga = std::max(ga, a);
             gm = std::max(gm, b2);
             menacesAdv += a > 0;

@@ -248,18 +248,41 @@ int PointsFormes(const TEtatJeu& e, int c, TIdJoueur j, const TCapturesCompactes
 
 } // namespace
 
-int GainImmediat(const TEtatJeu& e, int f, int c, TIdJoueur j) {
-    const TCapturesCompactes k = CalculeCaptures(e, c, f, j);
-    int g = k.Points + PointsFormes(e, c, j, k);
-    if (k.Masque) {
+TGainsImmediats GainsImmediats(const TEtatJeu& e, int f, int c) {
+    // Which dice a placement takes does not depend on whose it is: one scan gives what they are
+    // worth to either side, and the suites formed and broken are read once for both.
+    int gauche = 0;
+    int droite = 0;
+    std::uint64_t prises = 0;
+    ParcourtCaptures(
+        XCase(c), YCase(c), f, [&](int x, int y) { return int{e.Face[IndexCase(x, y)]}; },
+        [&](int x, int y) {
+            const int k = IndexCase(x, y);
+            prises |= Bit(k);
+            gauche += PoidsCapture(e.Face[k], (e.Occupe[jGauche] & Bit(k)) != 0);
+            droite += PoidsCapture(e.Face[k], (e.Occupe[jDroite] & Bit(k)) != 0);
+        });
+    const std::uint64_t apres = (e.Occupees() | Bit(c)) & ~prises;
+    for (const int l : {YCase(c), TailleGrille + XCase(c)})
+        if (Pleine(apres, l)) {
+            gauche += PointsLigne(e, l, c, Pleine((e.Occupe[jGauche] | Bit(c)) & ~prises, l));
+            droite += PointsLigne(e, l, c, Pleine((e.Occupe[jDroite] | Bit(c)) & ~prises, l));
+        }
+    if (prises) {
         const std::uint64_t occ = e.Occupees();
         for (int l = 0; l < NbLignes; ++l)
-            if ((k.Masque & MasqueLigne(l)) && Pleine(occ, l)) {
+            if ((prises & MasqueLigne(l)) && Pleine(occ, l)) {
                 const int v = PointsSuite(e, l);
-                g += e.Suites[static_cast<std::size_t>(l)].Jr == j ? -v : v;
+                const auto createur = e.Suites[static_cast<std::size_t>(l)].Jr;
+                gauche += createur == jGauche ? -v : v;
+                droite += createur == jDroite ? -v : v;
             }
     }
-    return g;
+    return {gauche, droite};
+}
+
+int GainImmediat(const TEtatJeu& e, int f, int c, TIdJoueur j) {
+    return GainsImmediats(e, f, c)[j];
 }
 
 int PointsImmediats(const TEtatJeu& e, int f, int c, TIdJoueur j) {

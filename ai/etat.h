@@ -108,6 +108,14 @@ int MargeSuites(const TEtatJeu& e, TIdJoueur j);
 // The change of j's margin that a placement of f on c would bring at once: captures, suites
 // formed, suites of either side broken by the captures.
 int GainImmediat(const TEtatJeu& e, int f, int c, TIdJoueur j);
+// The same for both players, as if either made the placement: the learned value weighs the
+// threats of both sides.
+struct TGainsImmediats {
+    int Gauche = 0;
+    int Droite = 0;
+    int operator[](TIdJoueur j) const { return j == jGauche ? Gauche : Droite; }
+};
+TGainsImmediats GainsImmediats(const TEtatJeu& e, int f, int c);
 // Captures and suites formed only, the way a greedy player counts.
 int PointsImmediats(const TEtatJeu& e, int f, int c, TIdJoueur j);
 // The position key including the standing suites, for the transposition table.

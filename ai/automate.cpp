@@ -48,20 +48,6 @@ bool TourOuvert(const TEtatJeu& e) {
     return true;
 }
 
-TCoupAutomate Coup(const TEtatJeu& e, int f, int c) {
-    TCoupAutomate k;
-    k.De = e.De != ndIndefini ? e.De : DeDeFace(e, e.Trait, f);
-    if (k.De == ndIndefini)
-        return {};
-    if (c < 0) {
-        k.Passe = true;
-    } else {
-        k.x = XCase(c);
-        k.y = YCase(c);
-    }
-    return k;
-}
-
 int Points(const TEtatJeu& e, const TOption& o) {
     return o.Case < 0 ? GainPasse : PointsImmediats(e, o.Face, o.Case, e.Trait);
 }
@@ -157,7 +143,7 @@ TCoupAutomate CoupAleatoire(const TEtatJeu& e, std::uint64_t graine) {
     TAlea a(graine);
     const std::vector<TOption> o = Options(e);
     const TOption x = o[static_cast<std::size_t>(a.Entier(static_cast<int>(o.size())))];
-    return Coup(e, x.Face, x.Case);
+    return CoupAutomate(e, x.Face, x.Case);
 }
 
 TCoupAutomate CoupGlouton(const TEtatJeu& e, std::uint64_t graine) {
@@ -166,7 +152,7 @@ TCoupAutomate CoupGlouton(const TEtatJeu& e, std::uint64_t graine) {
     TAlea a(graine);
     const std::vector<TOption> o = Options(e);
     const TOption x = Meilleure(o, a, [&](const TOption& k) { return Points(e, k); });
-    return Coup(e, x.Face, x.Case);
+    return CoupAutomate(e, x.Face, x.Case);
 }
 
 TCoupAutomate ChoisitCoup(const TEtatJeu& e, int niveau, std::uint64_t graine,
@@ -180,15 +166,15 @@ TCoupAutomate ChoisitCoup(const TEtatJeu& e, int niveau, std::uint64_t graine,
     const std::vector<TOption> o = Options(e);
     if (annule.load()) {
         const TOption x = Meilleure(o, a, [&](const TOption& k) { return Gain(e, k); });
-        return Coup(e, x.Face, x.Case);
+        return CoupAutomate(e, x.Face, x.Case);
     }
     if (niveau == nvAmateur) {
         const TOption x = Amateur(e, o, a);
-        return Coup(e, x.Face, x.Case);
+        return CoupAutomate(e, x.Face, x.Case);
     }
     if (niveau == nvDebutant) {
         const TOption x = Debutant(e, o, a);
-        return Coup(e, x.Face, x.Case);
+        return CoupAutomate(e, x.Face, x.Case);
     }
     const TReglages r = Reglages(e, niveau, graine);
     const TResultatRecherche res = e.Mode == mjMaster        ? ChercheMaster(e, r, annule)
@@ -196,5 +182,19 @@ TCoupAutomate ChoisitCoup(const TEtatJeu& e, int niveau, std::uint64_t graine,
                                                              : ChercheBlitzEvaluee(e, r, annule);
     if (stats)
         *stats = {res.Positions, res.Profondeur, res.Exacte};
-    return Coup(e, res.Face, res.Case);
+    return CoupAutomate(e, res.Face, res.Case);
+}
+
+TCoupAutomate CoupAutomate(const TEtatJeu& e, int f, int c) {
+    TCoupAutomate k;
+    k.De = e.De != ndIndefini ? e.De : DeDeFace(e, e.Trait, f);
+    if (k.De == ndIndefini)
+        return {};
+    if (c < 0) {
+        k.Passe = true;
+    } else {
+        k.x = XCase(c);
+        k.y = YCase(c);
+    }
+    return k;
 }

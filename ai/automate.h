@@ -45,6 +45,10 @@ struct TStatistiques {
 TCoupAutomate ChoisitCoup(const TEtatJeu& etat, int niveau, std::uint64_t graine,
                           const std::atomic<bool>& annule, TStatistiques* stats = nullptr);
 
+// The move that plays face `f` on cell `c` (-1: the die is passed) for the player to move: the
+// die already in hand, else his waiting die of that face. Empty when he has none.
+TCoupAutomate CoupAutomate(const TEtatJeu& etat, int f, int c);
+
 // Reference players for measuring strength: a uniformly random legal move, and the move of
 // the most immediate points (captures plus suites formed), ties broken at random.
 TCoupAutomate CoupAleatoire(const TEtatJeu& etat, std::uint64_t graine);

@@ -22,18 +22,6 @@ bool TourBlitzOuvert(const TEtatJeu& e) {
     return !e.Finie() && e.Trait != jIndefini && e.De != ndIndefini && e.FaceDe >= 1 && e.FaceDe <= NbFaces;
 }
 
-TCoupAutomate Coup(const TEtatJeu& e, int c) {
-    TCoupAutomate k;
-    k.De = e.De;
-    if (c < 0) {
-        k.Passe = true;
-    } else {
-        k.x = XCase(c);
-        k.y = YCase(c);
-    }
-    return k;
-}
-
 // The cell of greatest immediate gain, ties broken at random in the order of the moves.
 int MeilleurGain(const TEtatJeu& e, std::uint64_t graine) {
     TAlea a(graine);
@@ -61,7 +49,7 @@ TCoupAutomate CoupReference(const TEtatJeu& e, std::uint64_t graine, const std::
     if (!TourBlitzOuvert(e))
         return {};
     if (annule.load())
-        return Coup(e, MeilleurGain(e, graine));
+        return CoupAutomate(e, e.FaceDe, MeilleurGain(e, graine));
     TResultatRecherche res;
     if (NbTours - e.Tour + 1 <= ToursExactsReference) {
         TReglages r;
@@ -74,5 +62,5 @@ TCoupAutomate CoupReference(const TEtatJeu& e, std::uint64_t graine, const std::
         r.Graine = graine;
         res = SimuleReference(e, r, annule);
     }
-    return Coup(e, res.Case);
+    return CoupAutomate(e, e.FaceDe, res.Case);
 }

@@ -188,13 +188,5 @@ TCoupAutomate CoupRollout(const TEtatJeu& e, std::uint64_t graine, const TReglag
     } else {
         c = ValeursRollout(e, graine, r).front().Case;
     }
-    TCoupAutomate k;
-    k.De = e.De;
-    if (c < 0) {
-        k.Passe = true;
-    } else {
-        k.x = XCase(c);
-        k.y = YCase(c);
-    }
-    return k;
+    return CoupAutomate(e, e.FaceDe, c);
 }

@@ -17,8 +17,7 @@ void TFormMain::keyPressEvent(QKeyEvent* event) {
     const int touche = event->key();
     // Escape leaves full screen, as it does in every program that fills the screen.
     if (touche == Qt::Key_Escape && isFullScreen()) {
-        MenuItemPleinEcran->setChecked(false);
-        showNormal();
+        MenuItemPleinEcran->trigger();
         return;
     }
     switch (touche) {

@@ -48,8 +48,7 @@ void TFormMain::FormShow() {
     }
     if (pleinEcranGarde_) {
         pleinEcranGarde_ = false;
-        MenuItemPleinEcran->setChecked(true);
-        showFullScreen();
+        MenuItemPleinEcran->trigger();
     }
     TimerDe->stop();
     // The game the last run left comes back once the window is up, its die rolling again.

@@ -246,18 +246,15 @@ void TFormAnalyse::PlaceACote(const QRect& aEviter) {
         return;
     const QRect dispo = ecran->availableGeometry();
     // Its whole content when the screen has room for it, else as much as fits, scrolling.
-    const QMargins marges = layout()->contentsMargins();
-    QSize voulue = defilement_->widget()->sizeHint() +
-                   QSize(marges.left() + marges.right(), marges.top() + marges.bottom() + HauteurBoutons());
-    const QSize libre = dispo.size() - QSize(CadreEstime.left() + CadreEstime.right(),
-                                             CadreEstime.top() + CadreEstime.bottom());
+    QSize voulue =
+        defilement_->widget()->sizeHint().grownBy(layout()->contentsMargins()) + QSize(0, HauteurBoutons());
+    const QSize libre = dispo.size().shrunkBy(CadreEstime);
     if (voulue.height() > libre.height())
         voulue.rwidth() += defilement_->verticalScrollBar()->sizeHint().width();
     resize(std::min(voulue.width(), libre.width()), std::min(voulue.height(), libre.height()));
     // The frame the window manager adds is not known before the dialog shows: room is left for
     // a title bar and borders.
-    const QSize cadre =
-        size() + QSize(CadreEstime.left() + CadreEstime.right(), CadreEstime.top() + CadreEstime.bottom());
+    const QSize cadre = size().grownBy(CadreEstime);
     const int y = std::clamp(aEviter.top() - CadreEstime.top(), dispo.top(),
                              std::max(dispo.top(), dispo.bottom() + 1 - cadre.height()));
     const int adroite = aEviter.right() + 1 + Espacement;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 TCadrage Cadrage(QSize client) {
     TCadrage c;
@@ -15,24 +16,22 @@ TCadrage Cadrage(QSize client) {
 TPlacement PlaceDansEcran(QSize client, int barre, const QRect& dispo, const QMargins& cadre) {
     TPlacement p;
     p.Client = client;
-    const int largeurLibre = dispo.width() - cadre.left() - cadre.right();
-    const int hauteurLibre = dispo.height() - cadre.top() - cadre.bottom() - barre;
-    if (client.width() <= largeurLibre && client.height() <= hauteurLibre)
+    const QSize libre = dispo.size().shrunkBy(cadre) - QSize(0, barre);
+    if (client.width() <= libre.width() && client.height() <= libre.height())
         return p;
-    const double echelle = std::min(static_cast<double>(largeurLibre) / TaillePicture.width(),
-                                    static_cast<double>(hauteurLibre) / TaillePicture.height());
+    const double echelle = EchelleQuiTient(TaillePicture, std::numeric_limits<double>::infinity(),
+                                           QRect(dispo.topLeft(), libre), {});
     p.Client = QSize(std::max(1, static_cast<int>(std::floor(TaillePicture.width() * echelle))),
                      std::max(1, static_cast<int>(std::floor(TaillePicture.height() * echelle))));
     p.Deplacer = true;
-    const int largeur = p.Client.width() + cadre.left() + cadre.right();
-    const int hauteur = p.Client.height() + barre + cadre.top() + cadre.bottom();
-    p.Coin = QPoint(dispo.left() + std::max(0, (dispo.width() - largeur) / 2),
-                    dispo.top() + std::max(0, (dispo.height() - hauteur) / 2));
+    const QSize fenetre = p.Client.grownBy(cadre) + QSize(0, barre);
+    p.Coin = QPoint(dispo.left() + std::max(0, (dispo.width() - fenetre.width()) / 2),
+                    dispo.top() + std::max(0, (dispo.height() - fenetre.height()) / 2));
     return p;
 }
 
 double EchelleQuiTient(QSize taille, double voulue, const QRect& dispo, const QMargins& cadre) {
-    const double largeur = dispo.width() - cadre.left() - cadre.right();
-    const double hauteur = dispo.height() - cadre.top() - cadre.bottom();
-    return std::min({voulue, largeur / taille.width(), hauteur / taille.height()});
+    const QSize libre = dispo.size().shrunkBy(cadre);
+    return std::min({voulue, static_cast<double>(libre.width()) / taille.width(),
+                     static_cast<double>(libre.height()) / taille.height()});
 }

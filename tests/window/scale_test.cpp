@@ -163,6 +163,15 @@ TEST_F(EchelleTest, TheDoubleRenderIsTheSinglePictureSharper) {
     EXPECT_LT(moyenne, 6) << "mean difference per channel";
 }
 
+// F11 fills the screen and Escape leaves it, the menu's tick following both.
+TEST_F(EchelleTest, EscapeLeavesFullScreen) {
+    Fenetre->MenuItemPleinEcran->trigger();
+    EXPECT_TRUE(Fenetre->isFullScreen());
+    QTest::keyClick(Fenetre.get(), Qt::Key_Escape);
+    EXPECT_FALSE(Fenetre->isFullScreen());
+    EXPECT_FALSE(Fenetre->MenuItemPleinEcran->isChecked());
+}
+
 // Counts the paints each area receives.
 class CompteurPeintures : public QObject {
 public:

@@ -5,6 +5,7 @@
 #include "ui/screen_fit.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -21,6 +22,14 @@ void TFormMain::PlaceFenetre() {
             p = gardee;
     tailleOuverte_ = p.Client;
     resize(p.Client.width(), p.Client.height() + barre);
+}
+
+// The window manager may take the window in or out of full screen itself: the menu's tick
+// follows, so that the next F11 does what it says.
+void TFormMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && MenuItemPleinEcran)
+        MenuItemPleinEcran->setChecked(isFullScreen());
 }
 
 void TFormMain::MenuItemPleinEcranClick() {

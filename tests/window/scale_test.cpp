@@ -170,6 +170,10 @@ TEST_F(EchelleTest, EscapeLeavesFullScreen) {
     QTest::keyClick(Fenetre.get(), Qt::Key_Escape);
     EXPECT_FALSE(Fenetre->isFullScreen());
     EXPECT_FALSE(Fenetre->MenuItemPleinEcran->isChecked());
+    // Out of full screen by the window manager's hand, the tick follows.
+    Fenetre->MenuItemPleinEcran->trigger();
+    Fenetre->showNormal();
+    EXPECT_FALSE(Fenetre->MenuItemPleinEcran->isChecked());
 }
 
 // Counts the paints each area receives.

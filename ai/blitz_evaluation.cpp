@@ -38,6 +38,20 @@ double ValeurMotifs(const TMotifs& m, TMoment t, const TPoidsBlitz& poids) {
     return a * (1 - t.Part) + b * t.Part;
 }
 
+double ValeurLignes(const TLignes& l, TMoment t, const TPoidsBlitz& poids) {
+    if (!poids.Lignes)
+        return 0;
+    const float* avant = poids.Lignes + static_cast<std::ptrdiff_t>(t.Premier) * NbEtatsLigne;
+    const float* apres = avant + NbEtatsLigne;
+    double a = 0;
+    double b = 0;
+    for (const std::uint32_t k : l) {
+        a += avant[k];
+        b += apres[k];
+    }
+    return a * (1 - t.Part) + b * t.Part;
+}
+
 double ValeurBlitz(const TEtatJeu& e, const TPoidsBlitz& poids) {
     double v = MargeAcquise(e);
     if (e.Finie())
@@ -55,5 +69,6 @@ double ValeurBlitz(const TEtatJeu& e, const TPoidsBlitz& poids) {
         v += c[k] * (1 - t.Part) * avant[k];
     for (std::size_t k = 0; k < NbCaracteristiques; ++k)
         v += c[k] * t.Part * apres[k];
-    return v + ValeurMotifs(MotifsBlitz(e), t, poids);
+    v += ValeurMotifs(MotifsBlitz(e), t, poids);
+    return poids.Lignes ? v + ValeurLignes(LignesBlitz(e), t, poids) : v;
 }

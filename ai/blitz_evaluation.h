@@ -1,7 +1,8 @@
 // The learned value of a Blitz position: the final margin that the player who has just moved
 // may expect, his opponent to roll. It is his margin now, plus a weighted sum of the features of
-// blitz_features.h, plus the learned values of the patterns of blitz_patterns.h; the weights
-// are fitted by self-play (tools/train_blitz) and kept in blitz_weights.cpp.
+// blitz_features.h, plus the learned values of the patterns of blitz_patterns.h and of the
+// whole lines of blitz_lines.h; the weights are fitted by self-play (tools/train_blitz) and
+// kept in blitz_weights.cpp and, the lines' table, in blitz_line_weights.bin.
 //
 // What a feature or a pattern is worth changes over the game: a threat with thirty turns to go
 // will likely be answered, one on the last turn will not. So each has a weight at three
@@ -9,6 +10,7 @@
 #pragma once
 
 #include "ai/blitz_features.h"
+#include "ai/blitz_lines.h"
 #include "ai/blitz_patterns.h"
 #include "ai/etat.h"
 
@@ -17,16 +19,22 @@
 inline constexpr int NbMoments = 3;
 inline constexpr int NbPoidsBlitz = NbCaracteristiques * NbMoments;
 inline constexpr int NbPoidsMotifs = NbMotifs * NbMoments;
+inline constexpr int NbPoidsLignes = NbEtatsLigne * NbMoments;
 
 using TEntreesBlitz = std::array<double, NbPoidsBlitz>;
 
 struct TPoidsBlitz {
     std::array<double, NbPoidsBlitz> Caracteristiques{}; // moment by moment, feature by feature
     std::array<float, NbPoidsMotifs> Motifs{};           // moment by moment, pattern by pattern
+    // The lines' values, moment by moment, NbPoidsLignes of them; none when null. Kept apart
+    // from the rest: the table is large, and is read from memory only when a computer plays.
+    const float* Lignes = nullptr;
 };
 
-// The weights in use, written by the training program.
+// The weights in use, written by the training program; the lines' table, and where it ends.
 extern const TPoidsBlitz PoidsBlitz;
+extern "C" const float PoidsLignesBlitz[];
+extern "C" const char PoidsLignesBlitzFin[];
 
 // Where the turn of e falls between the moments: the earlier of the two nearest, and the share
 // of the later one.
@@ -45,6 +53,9 @@ TEntreesBlitz EntreesBlitz(const TEtatJeu& e);
 
 // What the patterns add with these weights.
 double ValeurMotifs(const TMotifs& m, TMoment t, const TPoidsBlitz& poids);
+
+// What the lines add with these weights (0 without a lines' table).
+double ValeurLignes(const TLignes& l, TMoment t, const TPoidsBlitz& poids);
 
 // The expected final margin of the player who has just moved, the opponent of e.Trait, in a
 // state as Joue leaves it; exact once the game is over.

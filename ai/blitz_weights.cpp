@@ -1210,5 +1210,6 @@ const TPoidsBlitz PoidsBlitz{
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
         0, 0, 0, 0, 0, 0,
     },
+    PoidsLignesBlitz,
 };
 // clang-format on

@@ -524,9 +524,18 @@ double MotifAuTour(const TPoidsBlitz& poids, int m, int tour) {
            poids.Motifs[I((avant + 1) * NbMotifs + m)] * vers;
 }
 
+// The value of line arrangement n at a turn, blended in the same way.
+double LigneAuTour(const TPoidsBlitz& poids, std::uint32_t n, int tour) {
+    const double t = Moment(tour);
+    const int avant = std::min(static_cast<int>(t), NbMoments - 2);
+    const double vers = t - avant;
+    return poids.Lignes[I(avant * NbEtatsLigne) + n] * (1 - vers) +
+           poids.Lignes[I((avant + 1) * NbEtatsLigne) + n] * vers;
+}
+
 // On real positions the value is the margin won so far plus each feature times its weight at
-// that turn, plus the value of each three-cell pattern, and the margin is the difference of the game's own
-// scores.
+// that turn, plus the value of each three-cell pattern and of each line, and the margin is the
+// difference of the game's own scores.
 TEST(ValeurBlitz, IsTheMarginPlusTheWeightedFeatures) {
     for (int graine = 1; graine <= 2 * Echelle; ++graine)
         for (const int tour : {2, 5, 12, 18, 19, 27, 36}) {
@@ -547,6 +556,10 @@ TEST(ValeurBlitz, IsTheMarginPlusTheWeightedFeatures) {
             for (const std::uint16_t m : MotifsBlitz(e)) {
                 attendue += MotifAuTour(PoidsBlitz, m, tour);
                 echelle += std::abs(MotifAuTour(PoidsBlitz, m, tour));
+            }
+            for (const std::uint32_t n : LignesBlitz(e)) {
+                attendue += LigneAuTour(PoidsBlitz, n, tour);
+                echelle += std::abs(LigneAuTour(PoidsBlitz, n, tour));
             }
             EXPECT_NEAR(ValeurBlitz(e), attendue, 1e-12 * echelle);
 
@@ -578,6 +591,8 @@ TEST(ValeurBlitz, FinishedGameIsWorthItsExactMargin) {
         TPoidsBlitz uns;
         uns.Caracteristiques.fill(1);
         uns.Motifs.fill(1);
+        const std::vector<float> lignes(NbPoidsLignes, 1.0F);
+        uns.Lignes = lignes.data();
         EXPECT_EQ(ValeurBlitz(e, uns), marge);
     }
 }

@@ -1,13 +1,16 @@
 cmake_minimum_required(VERSION 3.25)
-# Runs a short training twice on one seed and once on another, in a scratch folder: the first
-# two files must agree byte for byte, the third must not (or the seed would be ignored), and
-# each must hold as many weights as the file in use.
-# Usage: cmake -DTRAIN=<train_blitz> -DREFERENCE=<ai/blitz_weights.cpp> -DSCRATCH=<folder> -P ...
+# Runs a short training twice on one seed, on one thread and on three, and once on another
+# seed, in a scratch folder: the first two runs must write the same files byte for byte, the
+# third not (or the seed would be ignored), and each must hold as many weights as the files in
+# use.
+# Usage: cmake -DTRAIN=<train_blitz> -DREFERENCE=<ai/blitz_weights.cpp>
+#              -DREFERENCE_LINES=<ai/blitz_line_weights.bin> -DSCRATCH=<folder> -P ...
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
 
-function(train seed out)
-    execute_process(COMMAND ${TRAIN} --seed ${seed} --generations 2 --games 50 --check 10 --out ${out}
+function(train seed threads out)
+    execute_process(COMMAND ${TRAIN} --seed ${seed} --generations 2 --games 300 --check 10
+                            --threads ${threads} --out ${out}.cpp --lines-out ${out}.bin
                     WORKING_DIRECTORY ${SCRATCH} RESULT_VARIABLE code OUTPUT_VARIABLE output
                     ERROR_VARIABLE output)
     if(NOT code EQUAL 0)
@@ -22,14 +25,26 @@ function(weights file var)
     set(${var} "${lines}" PARENT_SCOPE)
 endfunction()
 
-train(3 A.cpp)
-train(3 B.cpp)
-train(4 C.cpp)
+train(3 1 A)
+train(3 3 B)
+train(4 2 C)
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/A.cpp ${SCRATCH}/B.cpp
-                RESULT_VARIABLE differ)
-if(differ)
-    message(FATAL_ERROR "two runs on seed 3 wrote different weights: ${SCRATCH}/A.cpp, ${SCRATCH}/B.cpp")
+foreach(ext cpp bin)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/A.${ext} ${SCRATCH}/B.${ext}
+                    RESULT_VARIABLE differ)
+    if(differ)
+        message(FATAL_ERROR "two runs on seed 3 wrote different weights: ${SCRATCH}/A.${ext}, ${SCRATCH}/B.${ext}")
+    endif()
+endforeach()
+file(SIZE ${REFERENCE_LINES} expected_size)
+file(SIZE ${SCRATCH}/A.bin size)
+if(NOT size EQUAL expected_size)
+    message(FATAL_ERROR "A.bin holds ${size} bytes, ${REFERENCE_LINES} ${expected_size}")
+endif()
+file(SHA256 ${SCRATCH}/A.bin a)
+file(SHA256 ${SCRATCH}/C.bin c)
+if(a STREQUAL c)
+    message(FATAL_ERROR "seeds 3 and 4 wrote the same lines' table: the seed is not used")
 endif()
 weights(${REFERENCE} in_use)
 list(LENGTH in_use expected)

@@ -1,28 +1,39 @@
-// Fits the weights of the Blitz evaluation by self-play, and writes them as a source file.
+// Fits the weights of the Blitz evaluation by self-play, and writes them as source and data files.
 //
-//   train_blitz [--seed S] [--generations G] [--games N] [--check K] [--out FILE]
+//   train_blitz [--seed S] [--generations G] [--games N] [--check K] [--threads T]
+//               [--exploration E] [--step A] [--line-step B] [--lambda L]
+//               [--out FILE] [--lines-out FILE]
 //
 // Each generation plays N games of the current evaluation against itself, one move deep with a
 // little exploration. Each position after a move is a sample whose target is how much the
-// mover's margin still changed by the end of the game. The patterns' values learn from each
-// game as it ends, by a small step against the error of the whole evaluation; the features'
-// weights are fitted anew by least squares at the end of the generation, on the targets less
-// what the patterns add. Older generations' samples count for half as much at each step, so the
-// fit follows the player as he improves without forgetting the positions he now avoids. The
-// first generation has no weights and plays greedily. After each generation the new evaluation, one move
-// deep, plays K games against the greedy player: the learning curve. The same seed gives the same weights;
-// the run is single-threaded.
+// mover's margin still changed by the end of the game (TD(lambda) on the positions after each
+// move). The patterns' and the lines' values learn from each game as it ends, by a small step
+// against the error of the whole evaluation; each line value has a step of its own that shrinks
+// as the errors it sees stop agreeing in sign (temporal coherence), so the values seen often
+// settle while those seen rarely still learn. The features' weights are fitted anew by least
+// squares at the end of the generation, on the targets less what the patterns and the lines
+// add. Older generations' samples count for half as much at each step, so the fit follows the
+// player as he improves without forgetting the positions he now avoids. The first generation
+// has no weights and plays greedily. After each generation the new evaluation, one move deep,
+// plays K games against the greedy player: the learning curve.
+//
+// The games are played T at a time (T threads, 2 by default) in batches, with the weights as
+// they stood at the start of the batch; the batch's games then teach the weights one after
+// the other in the order of their seeds. So the same seed gives the same weights whatever T.
 #include "ai/blitz_evaluation.h"
 #include "tools/train_blitz/self_play.h"
 
 #include <Eigen/Dense>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -32,10 +43,16 @@ struct TOptions {
     int Parties = 40000;
     int Controle = 2000;
     double Exploration = 0.05;
-    double Pas = 0.0001; // the patterns' learning step
+    double Pas = 0.0001;     // the patterns' learning step
+    double PasLignes = 0.01; // the lines' learning step, before temporal coherence
     double Lambda = 0.7;
+    int Fils = 2;
     std::string Sortie = "ai/blitz_weights.cpp";
+    std::string SortieLignes = "ai/blitz_line_weights.bin";
 };
+
+// Games played between two changes of the weights.
+constexpr int PartiesParLot = 256;
 
 using TMatrice = Eigen::Matrix<double, NbPoidsBlitz, NbPoidsBlitz>;
 using TVecteur = Eigen::Matrix<double, NbPoidsBlitz, 1>;
@@ -71,14 +88,42 @@ struct TMoindresCarres {
     double Ecart(int i) const { return Poids > 0 ? std::sqrt(A(i, i) / Poids) : 0; }
 };
 
-// One sample: a step of the patterns' values against the error of the whole evaluation, and
-// the rest of the target to the features' least squares.
-void Apprend(TPoidsBlitz& poids, const TPositionVue& v, double cible, double pas, TMoindresCarres& mc) {
-    const double motifs = ValeurMotifs(v.Motifs, v.Moment, poids);
+// The lines' values as they learn, and for each the sums that set its own step (temporal
+// coherence): the errors it was moved by, and their sizes. While the errors keep one sign the
+// step stays whole; once they cancel out, the value having found its level, it shrinks.
+struct TLignesApprises {
+    std::vector<float> Valeurs = std::vector<float>(NbPoidsLignes);
+    std::vector<float> Somme = std::vector<float>(NbPoidsLignes);
+    std::vector<float> SommeAbsolue = std::vector<float>(NbPoidsLignes);
+
+    void Apprend(const TPositionVue& v, double erreur, double pas) {
+        const double parts[2] = {1 - v.Moment.Part, v.Moment.Part};
+        for (int j = 0; j < 2; ++j) {
+            if (parts[j] == 0)
+                continue;
+            const auto d = static_cast<float>(erreur * parts[j]);
+            const std::size_t debut = static_cast<std::size_t>(v.Moment.Premier + j) * NbEtatsLigne;
+            for (const std::uint32_t k : v.Lignes) {
+                const std::size_t i = debut + k;
+                const float coherence = SommeAbsolue[i] > 0 ? std::abs(Somme[i]) / SommeAbsolue[i] : 1.0F;
+                Valeurs[i] += static_cast<float>(pas) * coherence * d;
+                Somme[i] += d;
+                SommeAbsolue[i] += std::abs(d);
+            }
+        }
+    }
+};
+
+// One sample: a step of the patterns' and lines' values against the error of the whole
+// evaluation, and the rest of the target to the features' least squares.
+void Apprend(TPoidsBlitz& poids, TLignesApprises& lignes, const TPositionVue& v, double cible,
+             const TOptions& o, TMoindresCarres& mc) {
+    const double motifs = ValeurMotifs(v.Motifs, v.Moment, poids) + ValeurLignes(v.Lignes, v.Moment, poids);
     double lineaire = 0;
     for (std::size_t i = 0; i < NbPoidsBlitz; ++i)
         lineaire += v.Entrees[i] * poids.Caracteristiques[i];
     const double erreur = cible - lineaire - motifs;
+    const double pas = o.Pas;
     float* avant = poids.Motifs.data() + static_cast<std::ptrdiff_t>(v.Moment.Premier) * NbMotifs;
     float* apres = avant + NbMotifs;
     const auto da = static_cast<float>(pas * erreur * (1 - v.Moment.Part));
@@ -87,12 +132,14 @@ void Apprend(TPoidsBlitz& poids, const TPositionVue& v, double cible, double pas
         avant[k] += da;
         apres[k] += db;
     }
+    lignes.Apprend(v, erreur, o.PasLignes);
     mc.Ajoute(v, cible - motifs);
 }
 
 // The value of the position after a move, for its mover, with these weights.
 double Valeur(const TPositionVue& v, const TPoidsBlitz& poids) {
-    double x = v.MargeAvant + ValeurMotifs(v.Motifs, v.Moment, poids);
+    double x =
+        v.MargeAvant + ValeurMotifs(v.Motifs, v.Moment, poids) + ValeurLignes(v.Lignes, v.Moment, poids);
     for (std::size_t i = 0; i < NbPoidsBlitz; ++i)
         x += v.Entrees[i] * poids.Caracteristiques[i];
     return x;
@@ -112,6 +159,20 @@ std::vector<double> Cibles(const std::vector<TPositionVue>& vues, const TPoidsBl
     return g;
 }
 
+// Calls f(i) for each i in [debut, fin), spread over `fils` threads.
+template <typename F> void EnParallele(int debut, int fin, int fils, const F& f) {
+    std::vector<std::thread> t;
+    for (int k = 1; k < fils; ++k)
+        t.emplace_back([&, k] {
+            for (int i = debut + k; i < fin; i += fils)
+                f(i);
+        });
+    for (int i = debut; i < fin; i += fils)
+        f(i);
+    for (std::thread& x : t)
+        x.join();
+}
+
 struct TBilan {
     double Taux = 0;
     double Erreur = 0;
@@ -119,15 +180,19 @@ struct TBilan {
 };
 
 // K games of the evaluation one move deep against the greedy player, seats alternating.
-TBilan ContreGlouton(const TPoidsBlitz& poids, int parties, std::uint64_t graine) {
+TBilan ContreGlouton(const TPoidsBlitz& poids, int parties, std::uint64_t graine, int fils) {
     const TChoixCase moi = JoueurUnCoup(poids, 0);
     const TChoixCase glouton = JoueurGlouton();
+    std::vector<int> marges(static_cast<std::size_t>(parties));
+    EnParallele(0, parties, fils, [&](int i) {
+        const std::uint64_t g = graine + static_cast<std::uint64_t>(i);
+        marges[static_cast<std::size_t>(i)] =
+            i % 2 == 0 ? JoueBlitz(moi, glouton, g) : -JoueBlitz(glouton, moi, g);
+    });
     double s = 0;
     double s2 = 0;
     double marge = 0;
-    for (int i = 0; i < parties; ++i) {
-        const std::uint64_t g = graine + static_cast<std::uint64_t>(i);
-        const int m = i % 2 == 0 ? JoueBlitz(moi, glouton, g) : -JoueBlitz(glouton, moi, g);
+    for (const int m : marges) {
         const double r = m > 0 ? 1 : m == 0 ? 0.5 : 0;
         s += r;
         s2 += r * r;
@@ -162,13 +227,27 @@ bool Ecrit(const TOptions& o, const TPoidsBlitz& p, const std::string& commande)
         std::fprintf(f, "%s%.9g,%s", i % 12 == 0 ? "        " : " ",
                      static_cast<double>(p.Motifs[static_cast<std::size_t>(i)]),
                      i % 12 == 11 || i + 1 == NbPoidsMotifs ? "\n" : "");
-    std::fprintf(f, "    },\n};\n// clang-format on\n");
+    std::fprintf(f, "    },\n    PoidsLignesBlitz,\n};\n// clang-format on\n");
     return std::fclose(f) == 0;
 }
 
+// The lines' values as they lie in memory, float after float (the program reads them as they
+// are, so the file is for machines of the same byte order and float format as this one).
+bool EcritLignes(const std::string& nom, const std::vector<float>& v) {
+    std::FILE* f = std::fopen(nom.c_str(), "wb");
+    if (!f) {
+        std::perror(nom.c_str());
+        return false;
+    }
+    const bool ok = std::fwrite(v.data(), sizeof(float), v.size(), f) == v.size();
+    return std::fclose(f) == 0 && ok;
+}
+
 int Usage() {
-    std::fprintf(stderr, "usage: train_blitz [--seed S] [--generations G] [--games N] [--check K] "
-                         "[--exploration E] [--step A] [--lambda L] [--out FILE]\n");
+    std::fprintf(stderr,
+                 "usage: train_blitz [--seed S] [--generations G] [--games N] [--check K] [--threads T]\n"
+                 "                   [--exploration E] [--step A] [--line-step B] [--lambda L]\n"
+                 "                   [--out FILE] [--lines-out FILE]\n");
     return 1;
 }
 
@@ -196,36 +275,51 @@ int main(int argc, char** argv) {
             o.Lambda = std::strtod(v, nullptr);
         else if (a == "--step")
             o.Pas = std::strtod(v, nullptr);
+        else if (a == "--line-step")
+            o.PasLignes = std::strtod(v, nullptr);
+        else if (a == "--threads")
+            o.Fils = static_cast<int>(std::strtol(v, nullptr, 10));
         else if (a == "--out")
             o.Sortie = v;
+        else if (a == "--lines-out")
+            o.SortieLignes = v;
         else
             return Usage();
-        if (a != "--out")
+        if (a != "--out" && a != "--lines-out" && a != "--threads")
             commande.append(" ").append(a).append(" ").append(v);
     }
-    if (o.Generations < 1 || o.Parties < 1 || o.Controle < 0)
+    if (o.Generations < 1 || o.Parties < 1 || o.Controle < 0 || o.Fils < 1 || o.Fils > 64)
         return Usage();
 
     const auto debut = std::chrono::steady_clock::now();
     TPoidsBlitz poids{};
+    TLignesApprises lignes;
+    poids.Lignes = lignes.Valeurs.data();
     TMoindresCarres mc;
-    std::vector<TPositionVue> vues;
+    std::vector<std::vector<TPositionVue>> lot(PartiesParLot);
     std::printf("generation  games  vs greedy (one move deep)      margin   seconds\n");
     for (int g = 1; g <= o.Generations; ++g) {
         mc.Oublie(0.5);
         const TChoixCase joueur = JoueurUnCoup(poids, o.Exploration);
-        for (int i = 0; i < o.Parties; ++i) {
-            vues.clear();
-            JoueBlitz(joueur, joueur,
-                      o.Graine * 1000003 + static_cast<std::uint64_t>(g) * 100000007 +
-                          static_cast<std::uint64_t>(i),
-                      &vues);
-            const std::vector<double> cibles = Cibles(vues, poids, o.Lambda);
-            for (std::size_t k = 0; k < vues.size(); ++k)
-                Apprend(poids, vues[k], cibles[k], o.Pas, mc);
+        for (int debut = 0; debut < o.Parties; debut += PartiesParLot) {
+            const int fin = std::min(o.Parties, debut + PartiesParLot);
+            EnParallele(debut, fin, o.Fils, [&](int i) {
+                std::vector<TPositionVue>& vues = lot[static_cast<std::size_t>(i - debut)];
+                vues.clear();
+                JoueBlitz(joueur, joueur,
+                          o.Graine * 1000003 + static_cast<std::uint64_t>(g) * 100000007 +
+                              static_cast<std::uint64_t>(i),
+                          &vues);
+            });
+            for (int i = debut; i < fin; ++i) {
+                const std::vector<TPositionVue>& vues = lot[static_cast<std::size_t>(i - debut)];
+                const std::vector<double> cibles = Cibles(vues, poids, o.Lambda);
+                for (std::size_t k = 0; k < vues.size(); ++k)
+                    Apprend(poids, lignes, vues[k], cibles[k], o, mc);
+            }
         }
         poids.Caracteristiques = mc.Resout();
-        const TBilan b = ContreGlouton(poids, o.Controle, 1000000 + o.Graine);
+        const TBilan b = ContreGlouton(poids, o.Controle, 1000000 + o.Graine, o.Fils);
         std::printf("%10d %6d  %5.1f %% +- %4.1f                 %+6.2f  %7.1f\n", g, g * o.Parties,
                     100 * b.Taux, 100 * b.Erreur, b.Marge,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
@@ -240,5 +334,5 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
     }
-    return Ecrit(o, poids, commande) ? 0 : 1;
+    return Ecrit(o, poids, commande) && EcritLignes(o.SortieLignes, lignes.Valeurs) ? 0 : 1;
 }

@@ -31,7 +31,8 @@ int JoueBlitz(const TChoixCase& gauche, const TChoixCase& droite, std::uint64_t 
         const int c = (j == jGauche ? gauche : droite)(e, MelangeSuivant(alea));
         Joue(e, ndIndefini, e.FaceDe, c);
         if (vues && !e.Finie()) {
-            vues->push_back({EntreesBlitz(e), MotifsBlitz(e), MomentBlitz(e), MargeAcquise(e), 0});
+            vues->push_back(
+                {EntreesBlitz(e), MotifsBlitz(e), LignesBlitz(e), MomentBlitz(e), MargeAcquise(e), 0});
             auteurs.push_back(j);
         }
     }

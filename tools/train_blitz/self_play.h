@@ -19,6 +19,7 @@ using TChoixCase = std::function<int(const TEtatJeu& e, std::uint64_t graine)>;
 struct TPositionVue {
     TEntreesBlitz Entrees; // the evaluation's features after the move
     TMotifs Motifs;        // and its patterns
+    TLignes Lignes;        // and its lines
     TMoment Moment;
     int MargeAvant = 0;  // the mover's margin right after the move
     int MargeFinale = 0; // his margin at the end of the game

@@ -26,11 +26,6 @@ constexpr std::array<std::uint32_t, 65> Debuts = [] {
 }();
 static_assert(Debuts[64] == NbEtatsLigne);
 
-// The cell of index i along line l.
-constexpr int CaseDe(int l, int i) {
-    return l < TailleGrille ? IndexCase(i, l) : IndexCase(l - TailleGrille, i);
-}
-
 } // namespace
 
 std::uint32_t NumeroLigne(const std::array<int, TailleGrille>& cellules) {
@@ -61,7 +56,7 @@ TLignes LignesBlitz(const TEtatJeu& e) {
     for (int l = 0; l < NbLignes; ++l) {
         std::array<int, TailleGrille> cellules{};
         for (int i = 0; i < TailleGrille; ++i) {
-            const int c = CaseDe(l, i);
+            const int c = CaseDeLigne(l, i);
             const int f = e.Face[static_cast<std::size_t>(c)];
             cellules[static_cast<std::size_t>(i)] = f == 0 || (siens >> c & 1) ? f : NbFaces + f;
         }

@@ -4,11 +4,6 @@
 
 namespace {
 
-// The cell of index i along line l.
-constexpr int CaseDe(int l, int i) {
-    return l < TailleGrille ? IndexCase(i, l) : IndexCase(l - TailleGrille, i);
-}
-
 int Code(const TEtatJeu& e, int c, TIdJoueur moi) {
     const int f = e.Face[static_cast<std::size_t>(c)];
     if (f == 0)
@@ -25,7 +20,7 @@ TMotifs MotifsBlitz(const TEtatJeu& e) {
     for (int l = 0; l < NbLignes; ++l) {
         int code[TailleGrille];
         for (int i = 0; i < TailleGrille; ++i)
-            code[i] = Code(e, CaseDe(l, i), moi);
+            code[i] = Code(e, CaseDeLigne(l, i), moi);
         for (int s = 0; s < RunsParLigne; ++s) {
             const int a = code[s];
             const int b = code[s + 1];

@@ -64,10 +64,7 @@ bool Pleine(std::uint64_t occupees, int l) {
     return (occupees & MasqueLigne(l)) == MasqueLigne(l);
 }
 
-// The cell of index i along line l, and the index of cell c along a line through it.
-constexpr int CaseDeLigne(int l, int i) {
-    return l < TailleGrille ? IndexCase(i, l) : IndexCase(l - TailleGrille, i);
-}
+// The index of cell c along a line through it.
 constexpr int RangDansLigne(int l, int c) {
     return l < TailleGrille ? XCase(c) : YCase(c);
 }

@@ -30,6 +30,11 @@ constexpr std::uint64_t MasqueLigne(int l) {
     return std::uint64_t{0x041041041} << (l - TailleGrille);
 }
 
+// The cell of index i along line l: a row read from left to right, a column from the top.
+constexpr int CaseDeLigne(int l, int i) {
+    return l < TailleGrille ? IndexCase(i, l) : IndexCase(l - TailleGrille, i);
+}
+
 // The record of a full line: who filled it, from which cell, whether all six were his.
 struct TSuiteCompacte {
     std::uint8_t Jr = jIndefini;

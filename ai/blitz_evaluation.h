@@ -1,8 +1,11 @@
 // The learned value of a Blitz position: the final margin that the player who has just moved
 // may expect, his opponent to roll. It is his margin now, plus a weighted sum of the features of
-// blitz_features.h, plus the learned values of the patterns of blitz_patterns.h and of the
-// whole lines of blitz_lines.h; the weights are fitted by self-play (tools/train_blitz) and
-// kept in blitz_weights.cpp and, the lines' table, in blitz_line_weights.bin.
+// blitz_features.h, plus the learned values of the patterns of blitz_patterns.h; the weights
+// are fitted by self-play (tools/train_blitz) and kept in blitz_weights.cpp.
+//
+// Weights may also hold a table of whole lines (blitz_lines.h), which the training can learn
+// beside the rest. The program's weights have none: trained on up to 1.2 million games, such a
+// table made Expert no stronger in the arena, and it would cost memory and time.
 //
 // What a feature or a pattern is worth changes over the game: a threat with thirty turns to go
 // will likely be answered, one on the last turn will not. So each has a weight at three
@@ -27,14 +30,12 @@ struct TPoidsBlitz {
     std::array<double, NbPoidsBlitz> Caracteristiques{}; // moment by moment, feature by feature
     std::array<float, NbPoidsMotifs> Motifs{};           // moment by moment, pattern by pattern
     // The lines' values, moment by moment, NbPoidsLignes of them; none when null. Kept apart
-    // from the rest: the table is large, and is read from memory only when a computer plays.
+    // from the rest: the table is large (3.5 MB).
     const float* Lignes = nullptr;
 };
 
-// The weights in use, written by the training program; the lines' table, and where it ends.
+// The weights in use, written by the training program.
 extern const TPoidsBlitz PoidsBlitz;
-extern "C" const float PoidsLignesBlitz[];
-extern "C" const char PoidsLignesBlitzFin[];
 
 // Where the turn of e falls between the moments: the earlier of the two nearest, and the share
 // of the later one.

@@ -1210,6 +1210,5 @@ const TPoidsBlitz PoidsBlitz{
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
         0, 0, 0, 0, 0, 0,
     },
-    PoidsLignesBlitz,
 };
 // clang-format on

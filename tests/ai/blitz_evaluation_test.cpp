@@ -524,6 +524,17 @@ double MotifAuTour(const TPoidsBlitz& poids, int m, int tour) {
            poids.Motifs[I((avant + 1) * NbMotifs + m)] * vers;
 }
 
+// A lines' table of values of no meaning, each different.
+const std::vector<float>& TableDeLignes() {
+    static const std::vector<float> t = [] {
+        std::vector<float> v(NbPoidsLignes);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            v[i] = static_cast<float>(static_cast<double>(i % 1013) / 1013 - 0.5);
+        return v;
+    }();
+    return t;
+}
+
 // The value of line arrangement n at a turn, blended in the same way.
 double LigneAuTour(const TPoidsBlitz& poids, std::uint32_t n, int tour) {
     const double t = Moment(tour);
@@ -557,11 +568,16 @@ TEST(ValeurBlitz, IsTheMarginPlusTheWeightedFeatures) {
                 attendue += MotifAuTour(PoidsBlitz, m, tour);
                 echelle += std::abs(MotifAuTour(PoidsBlitz, m, tour));
             }
-            for (const std::uint32_t n : LignesBlitz(e)) {
-                attendue += LigneAuTour(PoidsBlitz, n, tour);
-                echelle += std::abs(LigneAuTour(PoidsBlitz, n, tour));
-            }
             EXPECT_NEAR(ValeurBlitz(e), attendue, 1e-12 * echelle);
+
+            // A table of lines, when the weights have one, adds each line's value at that turn.
+            TPoidsBlitz avecLignes = PoidsBlitz;
+            avecLignes.Lignes = TableDeLignes().data();
+            for (const std::uint32_t n : LignesBlitz(e)) {
+                attendue += LigneAuTour(avecLignes, n, tour);
+                echelle += std::abs(LigneAuTour(avecLignes, n, tour));
+            }
+            EXPECT_NEAR(ValeurBlitz(e, avecLignes), attendue, 1e-12 * echelle);
 
             // The weights given are the ones used: none leave the margin, a constant adds itself.
             EXPECT_EQ(ValeurBlitz(e, TPoidsBlitz{}), MargeAcquise(e));

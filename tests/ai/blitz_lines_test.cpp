@@ -1,12 +1,9 @@
-// Whole lines of the Blitz evaluation: every arrangement a line can show has a number of its
-// own, the board is read rows then columns from the side of the player who has just moved, and
-// the lines' table in the program is whole.
-#include "ai/blitz_evaluation.h"
+// Whole lines for the Blitz evaluation: every arrangement a line can show has a number of its
+// own, and the board is read rows then columns from the side of the player who has just moved.
 #include "ai/blitz_lines.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -61,15 +58,6 @@ TEST(LignesBlitz, ReadsRowsThenColumnsFromTheSideOfThePlayerWhoMoved) {
     EXPECT_EQ(LignesBlitz(e)[0], NumeroLigne({8, 0, 0, 5, 0, 0}));
     // A line and its reversal are different arrangements.
     EXPECT_NE(NumeroLigne({2, 0, 0, 11, 0, 0}), NumeroLigne({0, 0, 11, 0, 0, 2}));
-}
-
-// The program holds the whole table the training wrote, every value a number.
-TEST(LignesBlitz, TableInTheProgramIsWholeAndFinite) {
-    EXPECT_EQ(PoidsLignesBlitzFin - reinterpret_cast<const char*>(PoidsLignesBlitz),
-              static_cast<std::ptrdiff_t>(NbPoidsLignes * sizeof(float)));
-    EXPECT_EQ(PoidsBlitz.Lignes, PoidsLignesBlitz);
-    for (int i = 0; i < NbPoidsLignes; ++i)
-        ASSERT_TRUE(std::isfinite(PoidsLignesBlitz[i])) << i;
 }
 
 } // namespace

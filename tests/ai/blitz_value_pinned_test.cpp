@@ -49,7 +49,7 @@ TEtatJeu Position(int graine, int tour) {
 }
 
 // The value as the training program sees it: the margin, each of the inputs of every moment
-// times its weight in turn, and the patterns.
+// times its weight in turn, the patterns, and the lines when there is a table of them.
 double ValeurDesEntrees(const TEtatJeu& e, const TPoidsBlitz& poids) {
     double v = MargeAcquise(e);
     if (e.Finie())
@@ -57,7 +57,8 @@ double ValeurDesEntrees(const TEtatJeu& e, const TPoidsBlitz& poids) {
     const TEntreesBlitz x = EntreesBlitz(e);
     for (std::size_t i = 0; i < NbPoidsBlitz; ++i)
         v += x[i] * poids.Caracteristiques[i];
-    return v + ValeurMotifs(MotifsBlitz(e), MomentBlitz(e), poids);
+    v += ValeurMotifs(MotifsBlitz(e), MomentBlitz(e), poids);
+    return poids.Lignes ? v + ValeurLignes(LignesBlitz(e), MomentBlitz(e), poids) : v;
 }
 
 // Every turn of a few games, with the trained weights and with weights of no meaning: the value

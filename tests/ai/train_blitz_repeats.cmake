@@ -1,16 +1,15 @@
 cmake_minimum_required(VERSION 3.25)
-# Runs a short training twice on one seed, on one thread and on three, and once on another
-# seed, in a scratch folder: the first two runs must write the same files byte for byte, the
-# third not (or the seed would be ignored), and each must hold as many weights as the files in
-# use.
-# Usage: cmake -DTRAIN=<train_blitz> -DREFERENCE=<ai/blitz_weights.cpp>
-#              -DREFERENCE_LINES=<ai/blitz_line_weights.bin> -DSCRATCH=<folder> -P ...
+# Runs a short training, with a table of lines and batches of games, twice on one seed, on one
+# thread and on three, and once on another seed, in a scratch folder: the first two runs must
+# write the same files byte for byte, the third not (or the seed would be ignored), and each
+# must hold as many weights as the file in use, and a whole lines' table.
+# Usage: cmake -DTRAIN=<train_blitz> -DREFERENCE=<ai/blitz_weights.cpp> -DSCRATCH=<folder> -P ...
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
 
 function(train seed threads out)
-    execute_process(COMMAND ${TRAIN} --seed ${seed} --generations 2 --games 300 --check 10
-                            --threads ${threads} --out ${out}.cpp --lines-out ${out}.bin
+    execute_process(COMMAND ${TRAIN} --seed ${seed} --generations 2 --games 300 --check 10 --batch 16
+                            --line-step 0.01 --threads ${threads} --out ${out}.cpp --lines-out ${out}.bin
                     WORKING_DIRECTORY ${SCRATCH} RESULT_VARIABLE code OUTPUT_VARIABLE output
                     ERROR_VARIABLE output)
     if(NOT code EQUAL 0)
@@ -36,10 +35,10 @@ foreach(ext cpp bin)
         message(FATAL_ERROR "two runs on seed 3 wrote different weights: ${SCRATCH}/A.${ext}, ${SCRATCH}/B.${ext}")
     endif()
 endforeach()
-file(SIZE ${REFERENCE_LINES} expected_size)
+# One float for each arrangement of a line at each of the three moments.
 file(SIZE ${SCRATCH}/A.bin size)
-if(NOT size EQUAL expected_size)
-    message(FATAL_ERROR "A.bin holds ${size} bytes, ${REFERENCE_LINES} ${expected_size}")
+if(NOT size EQUAL 3501516)
+    message(FATAL_ERROR "A.bin holds ${size} bytes, not the 3 x 291793 floats of a lines' table")
 endif()
 file(SHA256 ${SCRATCH}/A.bin a)
 file(SHA256 ${SCRATCH}/C.bin c)

@@ -1,25 +1,29 @@
 // Fits the weights of the Blitz evaluation by self-play, and writes them as source and data files.
 //
-//   train_blitz [--seed S] [--generations G] [--games N] [--check K] [--threads T]
-//               [--exploration E] [--step A] [--line-step B] [--lambda L]
+//   train_blitz [--seed S] [--generations G] [--games N] [--check K] [--batch B] [--threads T]
+//               [--exploration E] [--step A] [--line-step C] [--lambda L]
 //               [--out FILE] [--lines-out FILE]
 //
 // Each generation plays N games of the current evaluation against itself, one move deep with a
 // little exploration. Each position after a move is a sample whose target is how much the
 // mover's margin still changed by the end of the game (TD(lambda) on the positions after each
-// move). The patterns' and the lines' values learn from each game as it ends, by a small step
-// against the error of the whole evaluation; each line value has a step of its own that shrinks
-// as the errors it sees stop agreeing in sign (temporal coherence), so the values seen often
-// settle while those seen rarely still learn. The features' weights are fitted anew by least
-// squares at the end of the generation, on the targets less what the patterns and the lines
-// add. Older generations' samples count for half as much at each step, so the fit follows the
+// move). The patterns' values learn from each game as it ends, by a small step against the
+// error of the whole evaluation. With --line-step C > 0 a table of whole lines (blitz_lines.h)
+// learns too, each value with a step of its own, C at first, that shrinks as the errors it sees
+// stop agreeing in sign (temporal coherence), so the values seen often settle while those seen
+// rarely still learn; it is written to the --lines-out file, for a build that reads it (the
+// program's weights have no such table: the arena found it made Expert no stronger). The features' weights
+// are fitted anew by least squares at the end of the generation, on the targets less what the patterns and
+// the lines add. Older generations' samples count for half as much at each step, so the fit follows the
 // player as he improves without forgetting the positions he now avoids. The first generation
 // has no weights and plays greedily. After each generation the new evaluation, one move deep,
 // plays K games against the greedy player: the learning curve.
 //
-// The games are played T at a time (T threads, 2 by default) in batches, with the weights as
-// they stood at the start of the batch; the batch's games then teach the weights one after
-// the other in the order of their seeds. So the same seed gives the same weights whatever T.
+// The games are played in batches of B (1 by default), with the weights as they stood at the
+// start of the batch, T at a time on T threads (2 by default); the batch's games then teach the
+// weights one after the other in the order of their seeds. So the same seed and batch give the
+// same weights whatever T; batches of one game, which leave only one thread at work, are how the
+// weights in use were fitted.
 #include "ai/blitz_evaluation.h"
 #include "tools/train_blitz/self_play.h"
 
@@ -43,16 +47,14 @@ struct TOptions {
     int Parties = 40000;
     int Controle = 2000;
     double Exploration = 0.05;
-    double Pas = 0.0001;     // the patterns' learning step
-    double PasLignes = 0.01; // the lines' learning step, before temporal coherence
+    double Pas = 0.0001;  // the patterns' learning step
+    double PasLignes = 0; // the lines' learning step, before temporal coherence; 0: no lines
     double Lambda = 0.7;
+    int Lot = 1;
     int Fils = 2;
     std::string Sortie = "ai/blitz_weights.cpp";
     std::string SortieLignes = "ai/blitz_line_weights.bin";
 };
-
-// Games played between two changes of the weights.
-constexpr int PartiesParLot = 256;
 
 using TMatrice = Eigen::Matrix<double, NbPoidsBlitz, NbPoidsBlitz>;
 using TVecteur = Eigen::Matrix<double, NbPoidsBlitz, 1>;
@@ -92,9 +94,11 @@ struct TMoindresCarres {
 // coherence): the errors it was moved by, and their sizes. While the errors keep one sign the
 // step stays whole; once they cancel out, the value having found its level, it shrinks.
 struct TLignesApprises {
-    std::vector<float> Valeurs = std::vector<float>(NbPoidsLignes);
-    std::vector<float> Somme = std::vector<float>(NbPoidsLignes);
-    std::vector<float> SommeAbsolue = std::vector<float>(NbPoidsLignes);
+    explicit TLignesApprises(bool utilisees)
+        : Valeurs(utilisees ? NbPoidsLignes : 0), Somme(Valeurs.size()), SommeAbsolue(Valeurs.size()) {}
+    std::vector<float> Valeurs;
+    std::vector<float> Somme;
+    std::vector<float> SommeAbsolue;
 
     void Apprend(const TPositionVue& v, double erreur, double pas) {
         const double parts[2] = {1 - v.Moment.Part, v.Moment.Part};
@@ -132,7 +136,8 @@ void Apprend(TPoidsBlitz& poids, TLignesApprises& lignes, const TPositionVue& v,
         avant[k] += da;
         apres[k] += db;
     }
-    lignes.Apprend(v, erreur, o.PasLignes);
+    if (o.PasLignes > 0)
+        lignes.Apprend(v, erreur, o.PasLignes);
     mc.Ajoute(v, cible - motifs);
 }
 
@@ -159,8 +164,9 @@ std::vector<double> Cibles(const std::vector<TPositionVue>& vues, const TPoidsBl
     return g;
 }
 
-// Calls f(i) for each i in [debut, fin), spread over `fils` threads.
+// Calls f(i) for each i in [debut, fin), spread over `fils` threads (no more than there are i).
 template <typename F> void EnParallele(int debut, int fin, int fils, const F& f) {
+    fils = std::max(1, std::min(fils, fin - debut));
     std::vector<std::thread> t;
     for (int k = 1; k < fils; ++k)
         t.emplace_back([&, k] {
@@ -227,7 +233,7 @@ bool Ecrit(const TOptions& o, const TPoidsBlitz& p, const std::string& commande)
         std::fprintf(f, "%s%.9g,%s", i % 12 == 0 ? "        " : " ",
                      static_cast<double>(p.Motifs[static_cast<std::size_t>(i)]),
                      i % 12 == 11 || i + 1 == NbPoidsMotifs ? "\n" : "");
-    std::fprintf(f, "    },\n    PoidsLignesBlitz,\n};\n// clang-format on\n");
+    std::fprintf(f, "    },\n};\n// clang-format on\n");
     return std::fclose(f) == 0;
 }
 
@@ -246,7 +252,7 @@ bool EcritLignes(const std::string& nom, const std::vector<float>& v) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: train_blitz [--seed S] [--generations G] [--games N] [--check K] [--threads T]\n"
-                 "                   [--exploration E] [--step A] [--line-step B] [--lambda L]\n"
+                 "                   [--batch B] [--exploration E] [--step A] [--line-step C] [--lambda L]\n"
                  "                   [--out FILE] [--lines-out FILE]\n");
     return 1;
 }
@@ -277,6 +283,8 @@ int main(int argc, char** argv) {
             o.Pas = std::strtod(v, nullptr);
         else if (a == "--line-step")
             o.PasLignes = std::strtod(v, nullptr);
+        else if (a == "--batch")
+            o.Lot = static_cast<int>(std::strtol(v, nullptr, 10));
         else if (a == "--threads")
             o.Fils = static_cast<int>(std::strtol(v, nullptr, 10));
         else if (a == "--out")
@@ -288,21 +296,22 @@ int main(int argc, char** argv) {
         if (a != "--out" && a != "--lines-out" && a != "--threads")
             commande.append(" ").append(a).append(" ").append(v);
     }
-    if (o.Generations < 1 || o.Parties < 1 || o.Controle < 0 || o.Fils < 1 || o.Fils > 64)
+    if (o.Generations < 1 || o.Parties < 1 || o.Controle < 0 || o.Fils < 1 || o.Fils > 64 || o.Lot < 1 ||
+        o.PasLignes < 0)
         return Usage();
 
     const auto debut = std::chrono::steady_clock::now();
     TPoidsBlitz poids{};
-    TLignesApprises lignes;
-    poids.Lignes = lignes.Valeurs.data();
+    TLignesApprises lignes(o.PasLignes > 0);
+    poids.Lignes = o.PasLignes > 0 ? lignes.Valeurs.data() : nullptr;
     TMoindresCarres mc;
-    std::vector<std::vector<TPositionVue>> lot(PartiesParLot);
+    std::vector<std::vector<TPositionVue>> lot(static_cast<std::size_t>(o.Lot));
     std::printf("generation  games  vs greedy (one move deep)      margin   seconds\n");
     for (int g = 1; g <= o.Generations; ++g) {
         mc.Oublie(0.5);
         const TChoixCase joueur = JoueurUnCoup(poids, o.Exploration);
-        for (int debut = 0; debut < o.Parties; debut += PartiesParLot) {
-            const int fin = std::min(o.Parties, debut + PartiesParLot);
+        for (int debut = 0; debut < o.Parties; debut += o.Lot) {
+            const int fin = std::min(o.Parties, debut + o.Lot);
             EnParallele(debut, fin, o.Fils, [&](int i) {
                 std::vector<TPositionVue>& vues = lot[static_cast<std::size_t>(i - debut)];
                 vues.clear();
@@ -334,5 +343,7 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
     }
-    return Ecrit(o, poids, commande) && EcritLignes(o.SortieLignes, lignes.Valeurs) ? 0 : 1;
+    if (!Ecrit(o, poids, commande))
+        return 1;
+    return o.PasLignes == 0 || EcritLignes(o.SortieLignes, lignes.Valeurs) ? 0 : 1;
 }

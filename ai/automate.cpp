@@ -112,10 +112,9 @@ constexpr long long PositionsExpert = 50000;
 constexpr int ProfondeurConfirme = 1;
 constexpr double BruitConfirme = 6.0;
 
-TReglages Reglages(const TEtatJeu& e, int niveau, std::uint64_t graine, const TPoidsBlitz& poids) {
+TReglages Reglages(const TEtatJeu& e, int niveau, std::uint64_t graine) {
     TReglages r;
     r.Graine = graine;
-    r.Poids = &poids;
     r.Secondes = 0.9;
     if (e.Mode == mjMaster) {
         if (niveau == nvConfirme)
@@ -157,7 +156,7 @@ TCoupAutomate CoupGlouton(const TEtatJeu& e, std::uint64_t graine) {
 }
 
 TCoupAutomate ChoisitCoup(const TEtatJeu& e, int niveau, std::uint64_t graine,
-                          const std::atomic<bool>& annule, TStatistiques* stats, const TPoidsBlitz& poids) {
+                          const std::atomic<bool>& annule, TStatistiques* stats) {
     if (stats)
         *stats = {};
     if (!TourOuvert(e))
@@ -177,7 +176,7 @@ TCoupAutomate ChoisitCoup(const TEtatJeu& e, int niveau, std::uint64_t graine,
         const TOption x = Debutant(e, o, a);
         return CoupAutomate(e, x.Face, x.Case);
     }
-    const TReglages r = Reglages(e, niveau, graine, poids);
+    const TReglages r = Reglages(e, niveau, graine);
     const TResultatRecherche res = e.Mode == mjMaster        ? ChercheMaster(e, r, annule)
                                    : r.Profondeur >= NbTours ? ChercheBlitz(e, r, annule)
                                                              : ChercheBlitzEvaluee(e, r, annule);

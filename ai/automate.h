@@ -10,7 +10,6 @@
 // `PasseDe` when `Passe` is true.
 #pragma once
 
-#include "ai/blitz_evaluation.h"
 #include "ai/etat.h"
 
 #include <array>
@@ -42,11 +41,9 @@ struct TStatistiques {
 // out of range are taken as the nearest level). The weaker levels draw on `graine`; the same
 // snapshot, level and seed give the same move. Returns soon after `annule` becomes true, with
 // the best move found so far (at worst the move of greatest immediate gain). Never longer
-// than about a second on one core. In Blitz, Confirmé and Expert weigh positions by `poids`, the
-// program's learned value unless the arena measures an earlier one.
+// than about a second on one core.
 TCoupAutomate ChoisitCoup(const TEtatJeu& etat, int niveau, std::uint64_t graine,
-                          const std::atomic<bool>& annule, TStatistiques* stats = nullptr,
-                          const TPoidsBlitz& poids = PoidsBlitz);
+                          const std::atomic<bool>& annule, TStatistiques* stats = nullptr);
 
 // The move that plays face `f` on cell `c` (-1: the die is passed) for the player to move: the
 // die already in hand, else his waiting die of that face. Empty when he has none.

@@ -26,30 +26,31 @@ TEntreesBlitz EntreesBlitz(const TEtatJeu& e) {
     return x;
 }
 
-double ValeurMotifs(const TMotifs& m, TMoment t, const TPoidsBlitz& poids) {
-    const float* avant = poids.Motifs.data() + static_cast<std::ptrdiff_t>(t.Premier) * NbMotifs;
-    const float* apres = avant + NbMotifs;
+namespace {
+
+// The sum of a table's entries at the two moments nearest the turn, blended; the table holds
+// `taille` entries a moment.
+template <typename TIndices>
+double ValeurTable(const float* table, std::ptrdiff_t taille, const TIndices& indices, TMoment t) {
+    const float* avant = table + static_cast<std::ptrdiff_t>(t.Premier) * taille;
+    const float* apres = avant + taille;
     double a = 0;
     double b = 0;
-    for (const std::uint16_t k : m) {
+    for (const auto k : indices) {
         a += avant[k];
         b += apres[k];
     }
     return a * (1 - t.Part) + b * t.Part;
 }
 
+} // namespace
+
+double ValeurMotifs(const TMotifs& m, TMoment t, const TPoidsBlitz& poids) {
+    return ValeurTable(poids.Motifs.data(), NbMotifs, m, t);
+}
+
 double ValeurLignes(const TLignes& l, TMoment t, const TPoidsBlitz& poids) {
-    if (!poids.Lignes)
-        return 0;
-    const float* avant = poids.Lignes + static_cast<std::ptrdiff_t>(t.Premier) * NbEtatsLigne;
-    const float* apres = avant + NbEtatsLigne;
-    double a = 0;
-    double b = 0;
-    for (const std::uint32_t k : l) {
-        a += avant[k];
-        b += apres[k];
-    }
-    return a * (1 - t.Part) + b * t.Part;
+    return poids.Lignes ? ValeurTable(poids.Lignes, NbEtatsLigne, l, t) : 0;
 }
 
 double ValeurBlitz(const TEtatJeu& e, const TPoidsBlitz& poids) {

@@ -9,8 +9,7 @@
 // Players: random (a uniformly random legal move), greedy (the most immediate points), the
 // engine's levels debutant, amateur, confirme and expert, and reference, the Expert as it was
 // when the arena took it in (reference.h), kept as a yardstick for the engines to come, and
-// rollout, a slow analysis player valuing each Blitz cell by games played out (rollout.h), and
-// expert1, the Expert of the first learned value (first_learned_value.h). A or B
+// rollout, a slow analysis player valuing each Blitz cell by games played out (rollout.h). A or B
 // may also be cmd:COMMAND, an outside program run by /bin/sh -c and spoken to in the line
 // protocol of PROTOCOL.md; it forfeits a game by a malformed or illegal answer, or by none
 // within 5 seconds (--move-timeout SECONDS changes that, for tests).
@@ -72,7 +71,7 @@ int Usage() {
                          "       arena --serve PLAYER\n"
                          "       arena --review FILE\n"
                          "       A, B, PLAYER: random greedy debutant amateur confirme expert reference\n"
-                         "                     rollout expert1\n"
+                         "                     rollout\n"
                          "       A, B may also be cmd:COMMAND, a program speaking tools/arena/PROTOCOL.md\n");
     return 1;
 }

@@ -1,6 +1,5 @@
 #include "tools/arena/players.h"
 
-#include "tools/arena/first_learned_value.h"
 #include "tools/arena/outside_player.h"
 #include "tools/arena/reference.h"
 #include "tools/arena/rollout.h"
@@ -16,7 +15,6 @@ constexpr int Glouton = 1;
 constexpr int PremierNiveau = 2;
 constexpr int Reference = 6;
 constexpr int Rollout = 7;
-constexpr int ExpertPremier = 8;
 
 class TJoueurInterne : public TJoueurArene {
 public:
@@ -50,8 +48,6 @@ TCoupAutomate ChoisitInterne(int joueur, const TEtatJeu& etat, std::uint64_t gra
         return CoupReference(etat, graine, Jamais);
     case Rollout:
         return CoupRollout(etat, graine);
-    case ExpertPremier:
-        return ChoisitCoup(etat, nvExpert, graine, Jamais, nullptr, PremiereValeurBlitz);
     default:
         return ChoisitCoup(etat, joueur - PremierNiveau, graine, Jamais);
     }

@@ -13,11 +13,10 @@
 #include <string_view>
 
 // The built-in players: the two measuring sticks of the engine, its four levels, the
-// reference (the Expert as the arena first took it in, reference.h), rollout, a slow analysis
-// player that shows how much better Blitz play exists (rollout.h), and expert1, the Expert of
-// the first learned value, before it read whole lines (first_learned_value.h).
-inline constexpr std::array<std::string_view, 9> NomsJoueurs{
-    "random", "greedy", "debutant", "amateur", "confirme", "expert", "reference", "rollout", "expert1"};
+// reference (today's Expert kept as it is, reference.h) and rollout, a slow analysis player
+// that shows how much better Blitz play exists (rollout.h).
+inline constexpr std::array<std::string_view, 8> NomsJoueurs{"random",   "greedy", "debutant",  "amateur",
+                                                             "confirme", "expert", "reference", "rollout"};
 // A built-in player's number in NomsJoueurs; -1 for any other name.
 int JoueurDeNom(std::string_view nom);
 // The move of built-in player `joueur` in `etat`, all its randomness drawn from `graine`.

@@ -3,10 +3,10 @@
 // Placement, captures and suites all act along a line: a face may go on a cell only if its row
 // and its column lack it, a die is taken between two faces of its own line, a line full of
 // dice is a suite. So the six cells of a line, each empty or a die of either player with its
-// face, say everything that the line itself holds, and the evaluation keeps a learned value for
-// every arrangement a line can show. No face shows twice on a line, which leaves 291,793 of
-// them: each is numbered by which cells hold a die, whose dice they are, and the order of
-// their faces.
+// face, say everything that the line itself holds, and an evaluation may keep a learned value
+// for every arrangement a line can show (blitz_evaluation.h). No face shows twice on a line, which leaves
+// 291,793 of them: each is numbered by which cells hold a die, whose dice they are, and the order of their
+// faces.
 #pragma once
 
 #include "ai/etat.h"

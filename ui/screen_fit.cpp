@@ -16,15 +16,17 @@ TCadrage Cadrage(QSize client) {
 TPlacement PlaceDansEcran(QSize client, int barre, const QRect& dispo, const QMargins& cadre) {
     TPlacement p;
     p.Client = client;
-    const QSize libre = dispo.size().shrunkBy(cadre) - QSize(0, barre);
+    // What surrounds the client area: the frame, and the menu bar above it.
+    const QMargins autour = cadre + QMargins(0, barre, 0, 0);
+    const QSize libre = dispo.size().shrunkBy(autour);
     if (client.width() <= libre.width() && client.height() <= libre.height())
         return p;
-    const double echelle = EchelleQuiTient(TaillePicture, std::numeric_limits<double>::infinity(),
-                                           QRect(dispo.topLeft(), libre), {});
+    const double echelle =
+        EchelleQuiTient(TaillePicture, std::numeric_limits<double>::infinity(), dispo, autour);
     p.Client = QSize(std::max(1, static_cast<int>(std::floor(TaillePicture.width() * echelle))),
                      std::max(1, static_cast<int>(std::floor(TaillePicture.height() * echelle))));
     p.Deplacer = true;
-    const QSize fenetre = p.Client.grownBy(cadre) + QSize(0, barre);
+    const QSize fenetre = p.Client.grownBy(autour);
     p.Coin = QPoint(dispo.left() + std::max(0, (dispo.width() - fenetre.width()) / 2),
                     dispo.top() + std::max(0, (dispo.height() - fenetre.height()) / 2));
     return p;

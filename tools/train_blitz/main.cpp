@@ -11,11 +11,11 @@
 // error of the whole evaluation. With --line-step C > 0 a table of whole lines (blitz_lines.h)
 // learns too, each value with a step of its own, C at first, that shrinks as the errors it sees
 // stop agreeing in sign (temporal coherence), so the values seen often settle while those seen
-// rarely still learn; it is written to the --lines-out file, for a build that reads it (the
-// program's weights have no such table: the arena found it made Expert no stronger). The features' weights
-// are fitted anew by least squares at the end of the generation, on the targets less what the patterns and
-// the lines add. Older generations' samples count for half as much at each step, so the fit follows the
-// player as he improves without forgetting the positions he now avoids. The first generation
+// rarely still learn; it is written to the --lines-out file (the program's weights have no
+// such table: the arena found it made Expert no stronger). The features' weights are fitted
+// anew by least squares at the end of the generation, on the targets less what the patterns
+// and the lines add. Older generations' samples count for half as much at each step, so the
+// fit follows the player as he improves without forgetting the positions he now avoids. The first generation
 // has no weights and plays greedily. After each generation the new evaluation, one move deep,
 // plays K games against the greedy player: the learning curve.
 //
@@ -53,7 +53,7 @@ struct TOptions {
     int Lot = 1;
     int Fils = 2;
     std::string Sortie = "ai/blitz_weights.cpp";
-    std::string SortieLignes = "ai/blitz_line_weights.bin";
+    std::string SortieLignes = "blitz_line_weights.bin";
 };
 
 using TMatrice = Eigen::Matrix<double, NbPoidsBlitz, NbPoidsBlitz>;
@@ -127,11 +127,10 @@ void Apprend(TPoidsBlitz& poids, TLignesApprises& lignes, const TPositionVue& v,
     for (std::size_t i = 0; i < NbPoidsBlitz; ++i)
         lineaire += v.Entrees[i] * poids.Caracteristiques[i];
     const double erreur = cible - lineaire - motifs;
-    const double pas = o.Pas;
     float* avant = poids.Motifs.data() + static_cast<std::ptrdiff_t>(v.Moment.Premier) * NbMotifs;
     float* apres = avant + NbMotifs;
-    const auto da = static_cast<float>(pas * erreur * (1 - v.Moment.Part));
-    const auto db = static_cast<float>(pas * erreur * v.Moment.Part);
+    const auto da = static_cast<float>(o.Pas * erreur * (1 - v.Moment.Part));
+    const auto db = static_cast<float>(o.Pas * erreur * v.Moment.Part);
     for (const std::uint16_t k : v.Motifs) {
         avant[k] += da;
         apres[k] += db;
@@ -237,8 +236,8 @@ bool Ecrit(const TOptions& o, const TPoidsBlitz& p, const std::string& commande)
     return std::fclose(f) == 0;
 }
 
-// The lines' values as they lie in memory, float after float (the program reads them as they
-// are, so the file is for machines of the same byte order and float format as this one).
+// The lines' values as they lie in memory, float after float, moment by moment: a file for
+// machines of this one's byte order and float format.
 bool EcritLignes(const std::string& nom, const std::vector<float>& v) {
     std::FILE* f = std::fopen(nom.c_str(), "wb");
     if (!f) {
@@ -250,10 +249,10 @@ bool EcritLignes(const std::string& nom, const std::vector<float>& v) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: train_blitz [--seed S] [--generations G] [--games N] [--check K] [--threads T]\n"
-                 "                   [--batch B] [--exploration E] [--step A] [--line-step C] [--lambda L]\n"
-                 "                   [--out FILE] [--lines-out FILE]\n");
+    std::fprintf(
+        stderr, "usage: train_blitz [--seed S] [--generations G] [--games N] [--check K] [--batch B]\n"
+                "                   [--threads T] [--exploration E] [--step A] [--line-step C] [--lambda L]\n"
+                "                   [--out FILE] [--lines-out FILE]\n");
     return 1;
 }
 

@@ -3,6 +3,7 @@
 #include "game/game_file.h"
 
 #include "game/game_file_words.h"
+#include "game/table.h"
 #include "game/turn.h"
 
 #include <algorithm>
@@ -97,23 +98,7 @@ std::string EcritPartie(const TPartieFichier& partie) {
 // A game that LitPartie did not check could still hold a move the turn refuses: the replay stops
 // there rather than go on from a turn left half played.
 void JouePartie(TPartie& p, const TPartieFichier& partie) {
-    p.Nouvelle(partie.Mode);
-    const std::size_t n = partie.Coups.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!RejoueCoup(p, partie.Coups[i])) {
-            assert(!"a move of the file is refused");
-            return;
-        }
-        // The result of the last move stays on view unless the moment is in the next turn. After
-        // the 36th move there is no next turn.
-        if ((i + 1 < n || partie.Moment != mfResultat) && !p.JoueurSuivant())
-            return;
-    }
-    if (partie.Moment == mfDeArrete && p.FMode == mjBlitz && p.PhCrt == phLanceDes &&
-        partie.FaceArretee >= 1 && partie.FaceArretee <= NbFaces) {
-        p.Des[p.DeCrt]->Change(partie.FaceArretee);
-        StoppeDe(p);
-    } else if (partie.Moment == mfDePris && PrendDe(p, partie.DePris)) {
-        p.MarqueCasesJouables();
-    }
+    TTable table(p);
+    [[maybe_unused]] const bool joue = table.Charge(partie, false);
+    assert(joue || !"a move of the file is refused");
 }

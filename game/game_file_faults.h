@@ -74,6 +74,8 @@ inline constexpr std::string_view MomentApresFin =
     "la partie est finie : il n'y a plus de tour où placer « moment {} ».";
 inline constexpr std::string_view PrisSansCase =
     "le dé {} n'a aucune case ouverte : pris, il passerait aussitôt.";
+inline constexpr std::string_view ArreteSansCase =
+    "un dé arrêté sur {} n'aurait aucune case ouverte : il passerait aussitôt.";
 inline constexpr std::string_view MomentDuMode = "« moment {} » ne va qu'avec le mode {}.";
 } // namespace msg
 

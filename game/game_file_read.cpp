@@ -4,6 +4,7 @@
 
 #include "game/game_file_faults.h"
 #include "game/game_file_words.h"
+#include "game/table.h"
 #include "game/turn.h"
 
 #include <algorithm>
@@ -54,6 +55,7 @@ public:
 private:
     TPartieFichier Partie;
     std::unique_ptr<TPartie> Jeu;              // from the first move, or the end of the header
+    std::unique_ptr<TTable> Table;             // plays the moves on Jeu as the window would
     std::array<int, NbLignesEnTete> LigneDe{}; // the line of each header line, 0 when absent
     int PremierCoup = 0;                       // the line of the first move
     std::array<int, 3> Resultat{};             // the scores of the result line, by player
@@ -279,6 +281,9 @@ bool TLecteur::LitCoup(const std::vector<std::string_view>& mots) {
         return false;
     if (Partie.Coups.size() >= NbTours)
         return Refuse(Ligne, std::string(msg::CoupDeTrop));
+    // The result of the move before is acknowledged: the turn of this one opens.
+    if (!Partie.Coups.empty() && !Table->Ok())
+        return Refuse(Ligne, std::string(msg::CoupRefuse));
     TCoupJoue c;
     c.De = static_cast<TNumDe>(de);
     c.Face = static_cast<std::uint8_t>(face);
@@ -287,10 +292,9 @@ bool TLecteur::LitCoup(const std::vector<std::string_view>& mots) {
     c.Personne = !Partie.Joueurs[ProprietaireDe(c.De)].Automate;
     if (const std::string refus = RefusDuCoup(*Jeu, c); !refus.empty())
         return Refuse(Ligne, refus);
-    if (!RejoueCoup(*Jeu, c))
+    if (!Table->JoueCoup(c))
         return Refuse(Ligne, std::string(msg::CoupRefuse));
     Partie.Coups.push_back(c);
-    Jeu->JoueurSuivant();
     return true;
 }
 
@@ -306,7 +310,10 @@ bool TLecteur::OuvreJeu() {
             return Refuse(0, FormeMessage(msg::SansJoueur, {NomsCotes[j], mot, mot}));
         }
     Jeu = std::make_unique<TPartie>(Partie.Mode);
-    Jeu->Nouvelle(Partie.Mode);
+    Table = std::make_unique<TTable>(*Jeu);
+    for (const TIdJoueur j : {jGauche, jDroite})
+        Jeu->Jr[j]->Automate = Partie.Joueurs[j].Automate;
+    Table->Nouvelle(Partie.Mode);
     return true;
 }
 
@@ -335,16 +342,24 @@ bool TLecteur::VerifieMoment() {
         return Refuse(ligne, FormeMessage(msg::MomentApresFin, {mot}));
     if (Partie.Moment == mfDeArrete && Partie.Mode != mjBlitz)
         return Refuse(ligne, FormeMessage(msg::MomentDuMode, {mot, "blitz"}));
+    if (Partie.Moment == mfDePris && Partie.Mode != mjMaster)
+        return Refuse(ligne, FormeMessage(msg::MomentDuMode, {mot, "master"}));
+    // The next turn opens, as the window would show it.
+    if (!Partie.Coups.empty() && !Table->Ok())
+        return Refuse(ligne, std::string(msg::CoupRefuse));
     if (Partie.Moment == mfDePris) {
-        if (Partie.Mode != mjMaster)
-            return Refuse(ligne, FormeMessage(msg::MomentDuMode, {mot, "master"}));
         if (const std::string refus = RefusDuDe(*Jeu, Partie.DePris); !refus.empty())
             return Refuse(ligne, refus);
-        if (!PrendDe(*Jeu, Partie.DePris))
+        if (!Table->ChoisitDe(Partie.DePris))
             return Refuse(ligne, std::string(msg::CoupRefuse));
         // The turn passes such a die at once: it is never left in hand.
-        if (Jeu->MarqueCasesJouables() == 0)
+        if (Table->Moment() != mtDePris)
             return Refuse(ligne, FormeMessage(msg::PrisSansCase, {Nb(Partie.DePris)}));
+    } else if (Partie.Moment == mfDeArrete) {
+        if (!Table->TourneDe(Partie.FaceArretee) || !Table->ArreteDe())
+            return Refuse(ligne, std::string(msg::CoupRefuse));
+        if (Table->Moment() != mtDeArrete)
+            return Refuse(ligne, FormeMessage(msg::ArreteSansCase, {Nb(Partie.FaceArretee)}));
     }
     return true;
 }

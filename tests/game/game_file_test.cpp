@@ -120,7 +120,13 @@ TEST_P(AllerRetourTest, EveryMomentOfRandomGamesIsReadBackAndReplayedAsPlayed) {
                 f.Moment = mfDeArrete;
                 f.FaceArretee = static_cast<std::uint8_t>(alea() % NbFaces + 1);
                 p.Des[p.DeCrt]->Change(f.FaceArretee);
-                StoppeDe(p);
+                // Likewise a die stopped on a face with no open cell.
+                if (StoppeDe(p) == 0) {
+                    const std::string attendu = " : un dé arrêté sur " + std::to_string(f.FaceArretee) +
+                                                " n'aurait aucune case ouverte : il passerait aussitôt.";
+                    EXPECT_TRUE(LitPartie(EcritPartie(f)).Erreur.ends_with(attendu)) << EcritPartie(f);
+                    continue;
+                }
             } else {
                 // A die with no open cell is passed as soon as it is picked: never a moment to keep.
                 f.Moment = mfDePris;

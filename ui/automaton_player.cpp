@@ -1,9 +1,10 @@
 #include "ui/automaton_player.h"
 
-#include "ui/main_f.h"
 #include "ui/random_face.h"
 
-TJoueurAutomate::TJoueurAutomate(TFormMain& fenetre) : QObject(&fenetre), fenetre_(fenetre) {
+TJoueurAutomate::TJoueurAutomate(QObject* parent, const TTable& table, const int& niveau,
+                                 TGestesJoueur gestes)
+    : QObject(parent), table_(table), niveau_(niveau), gestes_(std::move(gestes)) {
     minuteur_.setSingleShot(true);
     connect(&minuteur_, &QTimer::timeout, this, &TJoueurAutomate::Execute);
 }
@@ -13,10 +14,9 @@ TJoueurAutomate::~TJoueurAutomate() {
 }
 
 bool TJoueurAutomate::JoueLeTour() const {
-    if (!Partie || Partie->JrCrt == jIndefini)
-        return false;
-    const bool ouvert = Partie->PhCrt == phLanceDes || Partie->PhCrt == phPoseDe;
-    return ouvert && Partie->Jr[Partie->JrCrt]->Automate;
+    const TPartie& p = table_.Jeu();
+    const bool ouvert = p.PhCrt == phLanceDes || p.PhCrt == phPoseDe;
+    return ouvert && p.JrCrt != jIndefini && p.Jr[p.JrCrt]->Automate;
 }
 
 bool TJoueurAutomate::Occupe() const {
@@ -38,16 +38,17 @@ void TJoueurAutomate::ArreteEtape() {
 
 void TJoueurAutomate::Reprend() {
     ArreteEtape();
-    if (!Partie || Partie->JrCrt == jIndefini)
+    const TPartie& p = table_.Jeu();
+    // Nothing is played from a move the review shows.
+    if (p.JrCrt == jIndefini || table_.RevueActive())
         return;
-    const TPartie& p = *Partie;
     const bool automate = p.Jr[p.JrCrt]->Automate;
     switch (p.PhCrt) {
     case phLanceDes:
         if (!automate)
             return;
         if (p.FMode == mjBlitz) {
-            if (fenetre_.EtatBouton() == ebStop)
+            if (table_.Moment() == mtDeLance)
                 Planifie(eStop, Delais.Roulement);
         } else if (p.DeCrt == ndIndefini) {
             LanceRecherche();
@@ -64,7 +65,7 @@ void TJoueurAutomate::Reprend() {
         break;
     case phResultatPose:
         // Between two computers nobody would press OK.
-        if (fenetre_.EtatBouton() == ebOK && automate && p.Jr[Adversaire[p.JrCrt]]->Automate)
+        if (table_.Moment() == mtResultat && automate && p.Jr[Adversaire[p.JrCrt]]->Automate)
             Planifie(eOk, Delais.Ok);
         break;
     default:
@@ -82,16 +83,16 @@ void TJoueurAutomate::Execute() {
     etape_ = eAucune;
     switch (etape) {
     case eStop:
-        fenetre_.ArreteDe();
+        gestes_.ArreteDe();
         break;
     case eChoixDe:
-        fenetre_.ChoisitDe(deCoup_);
+        gestes_.ChoisitDe(deCoup_);
         break;
     case ePose:
-        fenetre_.ChoisitCase(xCoup_, yCoup_);
+        gestes_.Pose(xCoup_, yCoup_);
         break;
     case eOk:
-        fenetre_.PasseAuTourSuivant();
+        gestes_.Ok();
         break;
     default:
         return;
@@ -100,8 +101,8 @@ void TJoueurAutomate::Execute() {
 }
 
 void TJoueurAutomate::LanceRecherche() {
-    const TEtatJeu etat = EtatDePartie(*Partie);
-    const int niveau = fenetre_.NiveauAutomate;
+    const TEtatJeu etat = EtatDePartie(table_.Jeu());
+    const int niveau = niveau_;
     const std::uint64_t graine = TireGraine();
     auto resultat = std::make_shared<TCoupAutomate>();
     etape_ = eRecherche;
@@ -113,15 +114,16 @@ void TJoueurAutomate::LanceRecherche() {
 }
 
 void TJoueurAutomate::RechercheTerminee(const TCoupAutomate& coup) {
-    if (etape_ != eRecherche || !Partie)
+    if (etape_ != eRecherche)
         return;
     etape_ = eAucune;
-    tourCoup_ = Partie->TrCrt;
+    const TPartie& p = table_.Jeu();
+    tourCoup_ = p.TrCrt;
     deCoup_ = coup.De;
     xCoup_ = coup.x;
     yCoup_ = coup.y;
     // In mode Master the die is picked first and shown; the placement follows after a pause.
-    if (Partie->PhCrt == phLanceDes && Partie->FMode == mjMaster && coup.De != ndIndefini)
+    if (p.PhCrt == phLanceDes && p.FMode == mjMaster && coup.De != ndIndefini)
         Planifie(eChoixDe, 0);
     else
         Reprend();

@@ -5,6 +5,7 @@
 
 #include "ai/automate.h"
 #include "game/base.h"
+#include "game/table.h"
 #include "ui/worker_search.h"
 
 #include <QObject>
@@ -13,7 +14,13 @@
 #include <atomic>
 #include <functional>
 
-class TFormMain;
+// The presses the computer makes, through the same handlers as a person's.
+struct TGestesJoueur {
+    std::function<void()> ArreteDe;
+    std::function<void(TNumDe)> ChoisitDe;
+    std::function<void(int, int)> Pose;
+    std::function<void()> Ok;
+};
 
 class TJoueurAutomate : public QObject {
     Q_OBJECT
@@ -25,7 +32,8 @@ public:
         int Ok = 1500;        // between two computers, the result shows this long
     };
 
-    explicit TJoueurAutomate(TFormMain& fenetre);
+    // It watches `table` and plays at `niveau` (read at each search) with `gestes`.
+    TJoueurAutomate(QObject* parent, const TTable& table, const int& niveau, TGestesJoueur gestes);
     ~TJoueurAutomate() override;
 
     // Looks at the game and schedules the computer's next step, if it is his to take.
@@ -63,7 +71,9 @@ private:
     // Stops the pending step and the search, keeping the move found for this turn.
     void ArreteEtape();
 
-    TFormMain& fenetre_;
+    const TTable& table_;
+    const int& niveau_;
+    TGestesJoueur gestes_;
     QTimer minuteur_;
     TEtape etape_ = eAucune;
     TRechercheDeFond recherche_{*this};

@@ -1,12 +1,11 @@
 #include "ui/hint.h"
 
-#include "ai/automate.h"
 #include "ai/etat.h"
-#include "ui/automaton_player.h"
-#include "ui/main_f.h"
 #include "ui/random_face.h"
 
-TIndice::TIndice(TFormMain& fenetre) : QObject(&fenetre), fenetre_(fenetre) {}
+TIndice::TIndice(QObject* parent, const TTable& table, const TRecherche& recherche,
+                 std::function<void()> montre)
+    : QObject(parent), table_(table), cherche_(recherche), signale_(std::move(montre)) {}
 
 TIndice::~TIndice() {
     recherche_.Arrete();
@@ -19,12 +18,13 @@ void TIndice::Annule() {
     de_ = ndIndefini;
     x_ = y_ = -1;
     if (montrait)
-        fenetre_.AfficheIndice();
+        signale_();
 }
 
 void TIndice::DePris(TNumDe de) {
-    if (montre_ && Partie && de_ != ndIndefini && de != ndIndefini &&
-        Partie->Des[de]->Jr == Partie->Des[de_]->Jr && Partie->Des[de]->FFace == Partie->Des[de_]->FFace)
+    const TPartie& p = table_.Jeu();
+    if (montre_ && de_ != ndIndefini && de != ndIndefini && p.Des[de]->Jr == p.Des[de_]->Jr &&
+        p.Des[de]->FFace == p.Des[de_]->FFace)
         de_ = de;
     else
         Annule();
@@ -32,32 +32,30 @@ void TIndice::DePris(TNumDe de) {
 
 void TIndice::Demande() {
     Annule();
-    if (!Partie)
-        return;
-    const TEtatJeu etat = EtatDePartie(*Partie);
-    tour_ = Partie->TrCrt;
-    phase_ = Partie->PhCrt;
-    deCrt_ = Partie->DeCrt;
+    const TPartie& p = table_.Jeu();
+    const TEtatJeu etat = EtatDePartie(p);
+    tour_ = p.TrCrt;
+    phase_ = p.PhCrt;
+    deCrt_ = p.DeCrt;
     const std::uint64_t graine = TireGraine();
     auto resultat = std::make_shared<TCoupAutomate>();
     // The strongest level, through the same search the computer at the table calls.
     recherche_.Lance(
-        [etat, graine, cherche = fenetre_.Automate->Recherche, resultat](const std::atomic<bool>& annule) {
+        [etat, graine, cherche = cherche_, resultat](const std::atomic<bool>& annule) {
             *resultat = cherche(etat, nvExpert, graine, annule);
         },
         [this, resultat] { Reponse(*resultat); });
 }
 
 void TIndice::Reponse(const TCoupAutomate& coup) {
-    if (!Partie)
-        return;
-    if (coup.De == ndIndefini || Partie->TrCrt != tour_ || Partie->PhCrt != phase_ || Partie->DeCrt != deCrt_)
+    const TPartie& p = table_.Jeu();
+    if (coup.De == ndIndefini || p.TrCrt != tour_ || p.PhCrt != phase_ || p.DeCrt != deCrt_)
         return;
     montre_ = true;
     de_ = coup.De;
     x_ = coup.Passe ? -1 : coup.x;
     y_ = coup.Passe ? -1 : coup.y;
-    fenetre_.AfficheIndice();
+    signale_();
 }
 
 void TIndice::AttendLaReponse() {

@@ -2,18 +2,25 @@
 // a worker thread as the computer's own moves are, and shown on the board until the next press.
 #pragma once
 
+#include "ai/automate.h"
 #include "game/base.h"
+#include "game/table.h"
 #include "ui/worker_search.h"
 
 #include <QObject>
 
-class TFormMain;
-struct TCoupAutomate;
+#include <atomic>
+#include <functional>
 
 class TIndice : public QObject {
     Q_OBJECT
 public:
-    explicit TIndice(TFormMain& fenetre);
+    // The search a hint runs, given the position, a level, a seed and a cancel flag.
+    using TRecherche = std::function<TCoupAutomate(const TEtatJeu& etat, int niveau, std::uint64_t graine,
+                                                   const std::atomic<bool>& annule)>;
+    // It searches the position `table` holds with `recherche`, read at each request, and calls
+    // `montre` whenever the hint shown changes.
+    TIndice(QObject* parent, const TTable& table, const TRecherche& recherche, std::function<void()> montre);
     ~TIndice() override;
 
     // Starts the search for the move of the player to move; the window is asked to show it when
@@ -38,7 +45,9 @@ public:
 private:
     void Reponse(const TCoupAutomate& coup);
 
-    TFormMain& fenetre_;
+    const TTable& table_;
+    const TRecherche& cherche_;
+    std::function<void()> signale_;
     TRechercheDeFond recherche_{*this};
     // The moment of the game the search was asked for: an answer for another is stale.
     TTour tour_ = 0;

@@ -3,14 +3,16 @@
 // main_f_layout.cpp (components, menus, display options), main_f_lifecycle.cpp (start-up,
 // close, new game, players dialog), main_f_options.cpp (the settings file),
 // main_f_board.cpp (board, die and button drawing), main_f_panels.cpp (messages, dice
-// areas, captions, stars, digits, turn counter), main_f_turns.cpp (the turn controller) and
-// help_about.cpp (help, About, version). automaton_player.h plays a computer's turns.
+// areas, captions, stars, digits, turn counter), main_f_turns.cpp (the presses as the table's
+// commands, and what its steps show) and help_about.cpp (help, About, version).
+// automaton_player.h plays a computer's turns through the same handlers.
 #pragma once
 
 #include "ai/analysis_search.h"
 #include "game/base.h"
 #include "game/game_file.h"
 #include "game/record.h"
+#include "game/table.h"
 #include "settings/colours.h"
 #include "settings/options.h"
 #include "settings/safe_file.h"
@@ -19,6 +21,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -66,7 +69,10 @@ inline constexpr const char* TexteEgalite = "Partie terminée\rVous êtes à ég
 QString ExtraitLigne(QString& reste);
 
 class TIndice;
+class TTable;
 
+// The main window: a view of the table (game/table.h), which holds the game's progress, and the
+// handlers that turn presses, keys and the die's ticks into its commands.
 class TFormMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -89,40 +95,27 @@ public:
     void AfficheGrille();
     void ColoreTexteJoueurs();
 
-    // The turn controller.
-    QString Invitation(TIdJoueur j) const; // "C'est à <colour of j> de jouer !..."
-    void AfficheInvitation();              // the invitation of the turn, shown afresh
+    // The turn controller: what a step of the table shows.
     void AfficheTour();
     void LanceDe();
     void ActionDe(TNumDe NumDe, TEtatDe Etat);
     void FinDePartie();
+    // A press on cell (x, y): the die of the turn goes there if it is marked.
+    void ChoisitCase(int x, int y);
 
-    // The steps of a turn, taken by a person's presses or by the computer.
-    void ArreteDe();                // STOP: the rolling die stops and its cells are marked
-    void ChoisitDe(TNumDe NumDe);   // mode Master: the player picks one of his waiting dice
-    void ChoisitCase(int x, int y); // the die goes on (x, y) if it is marked
-    void PasseAuTourSuivant();      // OK: the next turn, or the verdict after the last
-
-    // Taking moves back and playing them again (main_f_history.cpp).
+    // Taking moves back and playing them again.
     bool PeutAnnuler() const;
     bool PeutRetablir() const;
-    void MenuItemAnnulerClick();
-    void MenuItemRetablirClick();
     // The moves of the game so far, in order; those past NbCoupsJoues were taken back.
-    const std::vector<TCoupJoue>& Historique() const { return historique_; }
-    std::size_t NbCoupsJoues() const { return coupsJoues_; }
+    const std::vector<TCoupJoue>& Historique() const;
+    std::size_t NbCoupsJoues() const;
 
-    // Games on disk (main_f_files.cpp). A game file opened or saved, false after the message
-    // that says why not; the game on screen is left as it was when a file cannot be opened.
+    // Games on disk. A game file opened or saved, false after the message that says why not;
+    // the game on screen is left as it was when a file cannot be opened.
     bool OuvrePartie(const QString& chemin);
     bool EnregistrePartie(const QString& chemin);
-    void MenuItemOuvrirClick();
-    void MenuItemEnregistrerClick();
-    void MenuItemStatistiquesClick();
-    // The review of the game (main_f_review.cpp): offered once the game is over, or for a game
-    // opened from a file (an unfinished one is refused with its reason).
-    bool AnalyseDisponible() const;
-    void MenuItemAnalyserClick();
+    // The game on screen as a file holds it: players, level, moves in effect and the moment.
+    TPartieFichier PartieActuelle() const;
     // While a move chosen in the review is on the board: where its die went, and Expert's choice.
     struct TRevue {
         bool Active = false;
@@ -134,27 +127,6 @@ public:
     TRevue Revue;
     // The search budget of the review; tests give a smaller one.
     TBudgetAnalyse BudgetRevue = BudgetAnalyse;
-    // The game on screen as a file holds it: players, level, moves in effect and the moment.
-    TPartieFichier PartieActuelle() const;
-    // A game started and not yet over; the verdict ends it.
-    bool PartieEnCours() const;
-    bool PartieFinie() const;
-    // The game in progress written at once; a game over is removed. After every step it goes to
-    // the system, which keeps it if the program is killed; at close to the disk as well.
-    void SauvePartieEnCours(TDurabilite durabilite = drDisque);
-
-    // The hint (main_f_hint.cpp): asked, shown, and greyed when no person is to act.
-    void MenuItemIndiceClick();
-    bool IndiceDisponible() const;
-    void AfficheIndice();
-    // The commands that depend on the moment of the game, greyed or not accordingly.
-    void MetAJourCommandes();
-
-    // The window at any size (main_f_window.cpp): the picture scaled uniformly to the client
-    // area and centred; full screen on and off; the size kept from one run to the next.
-    void AppliqueEchelle();
-    double Echelle() const { return echelle_; }
-    void MenuItemPleinEcranClick();
 
     // The keyboard's cell cursor on the board; shown from the first arrow press.
     bool CurseurVisible = false;
@@ -162,13 +134,16 @@ public:
     int yCurseur = 0;
     // The die placed last, by either player, or ndIndefini before the first placement.
     TNumDe DernierDePose() const;
+    // The scale of the picture in the client area.
+    double Echelle() const { return echelle_; }
 
-    // Handlers, public so that tests and the dialog reach them as the events do.
+    // Handlers, public so that tests and the dialogs reach them as the events do.
     void MenuItemPartieNouvelleClick();
     void MenuItemAffichageCasesClick(QAction* sender);
     void MenuItemJoueursClick();
     void MenuItemAideClick();
     void MenuItemAProposClick();
+    void MenuItemPleinEcranClick();
     void TimerDeTimer();
     void TimerSuitesTimer(TTimer& timer);
     void PaintBoxActionClick(TPaintBox& sender);
@@ -229,11 +204,15 @@ private:
     void FormShow();
     void FormClose();
     void LitOptions();
-    void EcritOptions();
+    // The settings written at once, crash-safe, after every change from a menu or the players
+    // dialog, and at close. A failure is told at close, and once in the run before.
+    void EcritOptions(bool fermeture = false);
     void LitVersion();
     // At the first show: the size kept by the last run if it fits the screen, else the designed
     // size if it fits, else the largest that fits, centred.
     void PlaceFenetre();
+    // The window at any size: the picture scaled uniformly to the client area and centred.
+    void AppliqueEchelle();
 
     // Painters.
     void PaintBoxGrillePaint(TPaintBox& sender, QPainter& painter);
@@ -245,6 +224,15 @@ private:
     void PaintBoxSuitesPaint(TPaintBox& sender, QPainter& painter);
     void PaintBoxTourPaint(TPaintBox& sender, QPainter& painter);
 
+    // The presses of a turn, by a person or the computer, as commands of the table.
+    void ArreteDe();              // STOP: the rolling die stops and its cells are marked
+    void ChoisitDe(TNumDe NumDe); // Master: the player picks one of his waiting dice
+    void PasseAuTourSuivant();    // OK: the next turn, or the verdict after the last
+    // After a command of the table: every area, message and command as the table holds them.
+    void MontreTable();
+    // The invitation names the player to move by his colour, his type and the computer's level.
+    QString Invitation(TIdJoueur j) const;
+    void AfficheInvitation();
     TNumDe DeSousLaSouris(const TPaintBox& panneau, Qt::MouseButton button, QPoint pos) const;
     // The die of the hint shown in Master before a pick, ndIndefini when there is none.
     TNumDe DeIndique() const;
@@ -252,39 +240,32 @@ private:
     TPaintBox* Zone(const QString& nom) const;
     TTimer* Minuteur(const QString& nom) const;
     QLabel* Etiquette(const QString& nom) const;
-    // Stops the roll, clears the marks and the suite stars of an abandoned game.
+    // Stops the roll, the computer, the hint and the suite stars, before a whole position is shown.
     void AbandonneTour();
 
-    // Where the game was when a move was taken back, to come back to it.
-    enum TMoment : std::uint8_t { mResultat, mVerdict, mDeLance, mDeArrete, mDePris };
-    // The same moments as a game file names them; the verdict is the result of the last move.
-    static constexpr std::array<TMomentFichier, 5> MomentDuFichier{mfResultat, mfResultat, mfDeLance,
-                                                                   mfDeArrete, mfDePris};
-    static constexpr std::array<TMoment, 4> MomentDuTour{mResultat, mDeLance, mDeArrete, mDePris};
-    struct TPosition {
-        std::size_t Coups = 0; // moves in effect
-        TMoment Moment = mDeLance;
-        std::uint8_t Face = 0;  // mDeArrete: the face the die stopped on
-        TNumDe De = ndIndefini; // mDePris: the die picked
-    };
-    TPosition PositionActuelle() const;
-    // Plays the recorded game again from a new game up to `position`, and shows it as it was.
-    void Rejoue(const TPosition& cible);
-    // A move of the die of the turn, now made: kept in the record, and what was left to replay
-    // is dropped.
-    void EnregistreCoup(int x, int y);
-    // Whether `coup` is a move a person chose, one that undo takes back to.
-    bool EstUnChoix(const TCoupJoue& coup) const;
-    // One recorded move played again through the window's own steps, as the presses made it.
-    void RejoueCoupAffiche(const TCoupJoue& coup);
-    // A press, a key or a command: the hint shown or searched goes.
+    void MenuItemAnnulerClick();
+    void MenuItemRetablirClick();
+    void MenuItemOuvrirClick();
+    void MenuItemEnregistrerClick();
+    void MenuItemStatistiquesClick();
+    void MenuItemIndiceClick();
+    void MenuItemAnalyserClick();
+    // The review: offered once the game is over, or for a game opened from a file.
+    bool AnalyseDisponible() const;
+    bool IndiceDisponible() const;
+    void AfficheIndice();
     void OteIndice();
+    // The commands that depend on the moment of the game, greyed or not accordingly.
+    void MetAJourCommandes();
 
-    // The game in progress is written once the steps of the event are done.
+    // The game in progress written once the steps of the event are done; a game over is
+    // removed. After every step it goes to the system, which keeps it if the program is killed;
+    // at close to the disk as well.
     void DemandeSauvegarde();
+    void SauvePartieEnCours(TDurabilite durabilite = drDisque);
     // Shows a game read from a file or kept by the last run; `compteLeResultat` when its end
     // counts in the results against the computer.
-    void ChargePartie(const TPartieFichier& partie, bool compteLeResultat);
+    bool ChargePartie(const TPartieFichier& partie, bool compteLeResultat);
     // At start-up: the game the last run left, and a message when it could not be read.
     void ReprendPartieEnCours();
     // Shows move `coup` (from 0) of the review as it stood once played.
@@ -293,15 +274,9 @@ private:
     void CompteLaPartie();
     QString DossierParties() const;
 
-    std::vector<TCoupJoue> historique_;
-    std::size_t coupsJoues_ = 0;
-    std::vector<TPosition> retablir_; // the positions before each undo, the last on top
-    bool rejeu_ = false;              // moves played again are not recorded anew
-    bool coupsRepris_ = false;        // a move of this game was taken back
-    bool resultatCompte_ = false;     // its result is counted, or must not be
-    QString debutPartie_;             // when the game began, as the file writes it
-    bool repriseFaite_ = false;       // the game the last run left was looked for
+    std::unique_ptr<TTable> table_;
     QTimer* minuteurSauvegarde_ = nullptr;
+    bool repriseFaite_ = false;       // the game the last run left was looked for
     bool sauvegardeSignalee_ = false; // a failed write of the game in progress was told
     std::string derniereSauvegarde_;  // the text last written, so an unchanged game is not
     QString dossierParties_;          // where the last game file was saved or opened
@@ -309,9 +284,10 @@ private:
     QSize tailleOuverte_;             // the client area the window opened with
     QSize tailleGardee_;              // the client area kept by the last run, invalid for none
     bool pleinEcranGarde_ = false;
-    bool placeFaite_ = false;    // the window was fitted to its screen once
-    QSize tailleNormale_;        // the client area when last neither maximised nor full screen
-    bool partieOuverte_ = false; // the game on screen came from a file
+    bool placeFaite_ = false;       // the window was fitted to its screen once
+    QSize tailleNormale_;           // the client area when last neither maximised nor full screen
+    bool partieOuverte_ = false;    // the game on screen came from a file
+    bool optionsSignalees_ = false; // a failed write of the settings was told
 };
 
 // The player digit of a composed name ("PaintBox1DC" -> jGauche), jIndefini for none.

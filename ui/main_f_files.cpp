@@ -4,6 +4,8 @@
 // steps as an undo, so it shows exactly what it showed when it was played.
 #include "ui/main_f.h"
 
+#include "game/game_file_faults.h"
+#include "game/table.h"
 #include "settings/autosave.h"
 #include "settings/safe_file.h"
 #include "settings/statistics.h"
@@ -31,32 +33,11 @@ QString Texte(const char* utf8) {
 
 } // namespace
 
-bool TFormMain::PartieEnCours() const {
-    return Partie && Partie->PhCrt != phIndefinie && !PartieFinie();
-}
-
-bool TFormMain::PartieFinie() const {
-    return Partie && Partie->PhCrt == phResultatPose && Partie->TrCrt == NbTours && EtatBouton() != ebOK;
-}
-
 TPartieFichier TFormMain::PartieActuelle() const {
-    TPartieFichier f;
-    if (!Partie)
-        return f;
-    f.Mode = Partie->FMode;
+    TPartieFichier f = table_->Fichier();
     for (TIdJoueur j : {jGauche, jDroite})
-        f.Joueurs[j] = {static_cast<std::uint8_t>(CouleurJoueur[j]), Partie->Jr[j]->Automate};
+        f.Joueurs[j].Couleur = static_cast<std::uint8_t>(CouleurJoueur[j]);
     f.Niveau = NiveauAutomate;
-    f.Date = debutPartie_.toStdString();
-    f.CoupsRepris = coupsRepris_;
-    f.Coups.assign(historique_.begin(), historique_.begin() + static_cast<std::ptrdiff_t>(coupsJoues_));
-    // Each move counts as its side's type says now, as the file will read it back.
-    for (TCoupJoue& c : f.Coups)
-        c.Personne = !f.Joueurs[Partie->Des[c.De]->Jr].Automate;
-    const TPosition position = PositionActuelle();
-    f.Moment = MomentDuFichier[position.Moment];
-    f.FaceArretee = f.Moment == mfDeArrete ? position.Face : 0;
-    f.DePris = f.Moment == mfDePris ? position.De : ndIndefini;
     return f;
 }
 
@@ -78,9 +59,9 @@ void TFormMain::SauvePartieEnCours(TDurabilite durabilite) {
     if (minuteurSauvegarde_)
         minuteurSauvegarde_->stop();
     // A move shown by the review is no game in progress: the game is the one it came back to.
-    if (rejeu_ || Revue.Active)
+    if (table_->RevueActive())
         return;
-    if (!PartieEnCours()) {
+    if (!table_->EnCours()) {
         if (!derniereSauvegarde_.empty())
             EffacePartieEnCours();
         derniereSauvegarde_.clear();
@@ -100,40 +81,29 @@ void TFormMain::SauvePartieEnCours(TDurabilite durabilite) {
     }
 }
 
-// The game of a file, or the one kept by the last run, shown where it was left: the moves are
-// played again on a new game, the turn on view through the window's own steps.
-void TFormMain::ChargePartie(const TPartieFichier& partie, bool compteLeResultat) {
+// The game of a file, or the one kept by the last run, shown where it was left: the table plays
+// its moves again on a new game, and the window shows where it stands.
+bool TFormMain::ChargePartie(const TPartieFichier& partie, bool compteLeResultat) {
     OteIndice();
     AbandonneTour();
+    if (!table_->Charge(partie, compteLeResultat)) {
+        Automate->Reprend();
+        return false;
+    }
     CurseurVisible = false;
     for (TIdJoueur j : {jGauche, jDroite}) {
         const int c = partie.Joueurs[j].Couleur;
         CouleurJoueur[j] = EstCouleurDeJoueur(c) ? static_cast<TCouleur>(c) : CouleurDefaut[j];
-        Partie->Jr[j]->Automate = partie.Joueurs[j].Automate;
     }
     if (partie.Niveau >= 0 && partie.Niveau < NbNiveauxAutomate) {
         NiveauAutomate = partie.Niveau;
         MenuItemNiveau[NiveauAutomate]->setChecked(true);
     }
     ColoreTexteJoueurs();
-    historique_ = partie.Coups;
-    coupsJoues_ = 0;
-    retablir_.clear();
-    coupsRepris_ = partie.CoupsRepris;
-    resultatCompte_ = !compteLeResultat;
-    debutPartie_ = QString::fromStdString(partie.Date);
-    Partie->Nouvelle(partie.Mode);
-
-    TPosition cible;
-    cible.Coups = partie.Coups.size();
-    cible.Face = partie.FaceArretee;
-    cible.De = partie.DePris;
-    cible.Moment = partie.Moment != mfResultat ? MomentDuTour[partie.Moment]
-                   : cible.Coups == 0          ? mDeLance
-                   : cible.Coups == NbTours    ? mVerdict
-                                               : mResultat;
-    Rejoue(cible);
+    MontreTable();
+    Automate->Reprend();
     DemandeSauvegarde();
+    return true;
 }
 
 void TFormMain::ReprendPartieEnCours() {
@@ -158,14 +128,13 @@ bool TFormMain::OuvrePartie(const QString& chemin) {
         const QByteArray octets = fichier.read(static_cast<qint64>(TailleMaxFichierPartie) + 1);
         texte.assign(octets.constData(), static_cast<std::size_t>(octets.size()));
         const TLecturePartie lecture = LitPartie(texte);
-        if (lecture.Partie) {
-            // A game opened may not have been played here: its result is not counted.
-            ChargePartie(*lecture.Partie, false);
+        // A game opened may not have been played here: its result is not counted.
+        if (lecture.Partie && ChargePartie(*lecture.Partie, false)) {
             partieOuverte_ = true;
             MetAJourCommandes();
             return true;
         }
-        erreur = QString::fromStdString(lecture.Erreur);
+        erreur = lecture.Partie ? Texte(msg::CoupRefuse.data()) : QString::fromStdString(lecture.Erreur);
     }
     QMessageBox::warning(this, Texte(TitreOuvrir),
                          Texte("La partie « %1 » n'a pas pu être ouverte :\n%2").arg(chemin, erreur));
@@ -190,7 +159,7 @@ QString TFormMain::DossierParties() const {
 }
 
 void TFormMain::MenuItemEnregistrerClick() {
-    if (!Partie || Partie->PhCrt == phIndefinie)
+    if (table_->Moment() == mtRepos)
         return;
     const QString nom = QDateTime::currentDateTime().toString("'Dorvane' yyyy-MM-dd HH'h'mm'.dorvane'");
     QString chemin = QFileDialog::getSaveFileName(this, Texte(TitreEnregistrer), DossierParties() + "/" + nom,
@@ -218,19 +187,19 @@ void TFormMain::MenuItemOuvrirClick() {
 // A game against the computer, finished as played: counted once, in the mode and at the level
 // of its end. Moves taken back count apart: such a result says less about the level.
 void TFormMain::CompteLaPartie() {
-    if (rejeu_ || resultatCompte_ || !Partie)
-        return;
     const bool gauche = Partie->Jr[jGauche]->Automate;
     if (gauche == Partie->Jr[jDroite]->Automate)
         return;
-    resultatCompte_ = true;
+    const std::optional<TFinDePartie> fin = table_->FinACompter();
+    if (!fin)
+        return;
     const TIdJoueur personne = gauche ? jDroite : jGauche;
     std::string message;
     TResultats s = LitStatistiques(&message);
     if (!message.empty())
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(message));
-    CompteResultat(s, Partie->FMode, NiveauAutomate, Partie->Score(personne),
-                   Partie->Score(Adversaire[personne]), coupsRepris_);
+    CompteResultat(s, fin->Mode, NiveauAutomate, fin->Scores[personne], fin->Scores[Adversaire[personne]],
+                   fin->CoupsRepris);
     std::string erreur;
     if (!EcritStatistiques(s, &erreur))
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(erreur));

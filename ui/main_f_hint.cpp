@@ -1,6 +1,7 @@
 // The hint and the commands whose availability follows the moment of the game.
 #include "ui/main_f.h"
 
+#include "game/table.h"
 #include "ui/automaton_player.h"
 #include "ui/hint.h"
 
@@ -43,7 +44,7 @@ void TFormMain::MetAJourCommandes() {
     MenuItemIndice->setEnabled(IndiceDisponible());
     MenuItemAnnuler->setEnabled(PeutAnnuler());
     MenuItemRetablir->setEnabled(PeutRetablir());
-    MenuItemEnregistrer->setEnabled(Partie && Partie->PhCrt != phIndefinie);
+    MenuItemEnregistrer->setEnabled(table_->Moment() != mtRepos);
     MenuItemAnalyser->setEnabled(AnalyseDisponible());
     // Every step of a turn comes here: the game in progress is kept after each.
     DemandeSauvegarde();

@@ -2,6 +2,8 @@
 // the menus, the action-button state and the display options.
 #include "ui/main_f.h"
 
+#include "game/table.h"
+
 #include "ai/automate.h"
 #include "ui/automaton_player.h"
 #include "ui/client_area.h"
@@ -86,8 +88,15 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), Images(Catalogue())
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     CreeComposants();
     CreeMenus();
-    Automate = new TJoueurAutomate(*this);
-    Indice = new TIndice(*this);
+    // The window shows the one game of the program; a window made before it has one of its own.
+    if (!Partie)
+        Partie = std::make_unique<TPartie>(mjBlitz);
+    table_ = std::make_unique<TTable>(*Partie);
+    Automate =
+        new TJoueurAutomate(this, *table_, NiveauAutomate,
+                            {[this] { ArreteDe(); }, [this](TNumDe de) { ChoisitDe(de); },
+                             [this](int x, int y) { ChoisitCase(x, y); }, [this] { PasseAuTourSuivant(); }});
+    Indice = new TIndice(this, *table_, Automate->Recherche, [this] { AfficheIndice(); });
     // The keyboard plays too: the window takes the keys that no menu shortcut takes.
     setFocusPolicy(Qt::StrongFocus);
     FormCreate();
@@ -248,6 +257,7 @@ void TFormMain::CreeMenus() {
     for (QAction* a : {MenuItemModeBlitz, MenuItemModeMaster}) {
         a->setCheckable(true);
         groupeMode->addAction(a);
+        connect(a, &QAction::triggered, this, [this] { EcritOptions(); });
     }
     MenuItemModeBlitz->setChecked(true);
 
@@ -267,6 +277,7 @@ void TFormMain::CreeMenus() {
         groupeNiveau->addAction(a);
         connect(a, &QAction::triggered, this, [this, i] {
             NiveauAutomate = i;
+            EcritOptions();
             AfficheInvitation();
             DemandeSauvegarde();
         });
@@ -287,7 +298,10 @@ void TFormMain::CreeMenus() {
         item(affichage, "MenuItemAffichageDernierDe", "Dernier dé &posé", QKeySequence("Ctrl+Shift+D"));
     MenuItemAffichageDernierDe->setCheckable(true);
     MenuItemAffichageDernierDe->setChecked(true);
-    connect(MenuItemAffichageDernierDe, &QAction::triggered, this, [this] { AfficheGrille(); });
+    connect(MenuItemAffichageDernierDe, &QAction::triggered, this, [this] {
+        EcritOptions();
+        AfficheGrille();
+    });
     affichage->addSeparator()->setObjectName("MenuItemSeparatorAffichage");
     MenuItemPleinEcran = item(affichage, "MenuItemPleinEcran", "&Plein écran", QKeySequence(Qt::Key_F11));
     MenuItemPleinEcran->setCheckable(true);
@@ -320,6 +334,7 @@ void TFormMain::MenuItemAffichageCasesClick(QAction* sender) {
         if (!montre)
             MenuItemAffichageScoresCaptures->setChecked(false);
     }
+    EcritOptions();
     AfficheGrille();
 }
 

@@ -66,7 +66,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 void TFormMain::FormClose() {
     SauvePartieEnCours();
     AbandonneTour();
-    EcritOptions();
+    EcritOptions(true);
 }
 
 void TFormMain::AbandonneTour() {
@@ -86,18 +86,11 @@ void TFormMain::MenuItemPartieNouvelleClick() {
     if (!Partie)
         return;
     AbandonneTour();
-    historique_.clear();
-    coupsJoues_ = 0;
-    retablir_.clear();
-    coupsRepris_ = false;
-    resultatCompte_ = false;
     partieOuverte_ = false;
-    debutPartie_ = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm");
     CurseurVisible = false;
-    Partie->Nouvelle(MenuItemModeMaster->isChecked() ? mjMaster : mjBlitz);
-    AffichePartie();
-    AfficheTour();
-    LanceDe();
+    table_->Nouvelle(MenuItemModeMaster->isChecked() ? mjMaster : mjBlitz,
+                     QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm").toStdString());
+    MontreTable();
     Automate->Reprend();
 }
 
@@ -110,6 +103,7 @@ void TFormMain::MenuItemJoueursClick() {
         TFormJoueurs FormJoueurs(*this);
         FormJoueurs.exec();
     }
+    EcritOptions();
     AfficheInvitation();
     MetAJourCommandes();
     Automate->Reprend();

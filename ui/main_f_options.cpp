@@ -1,4 +1,4 @@
-// The settings read when the window is created and written when it closes.
+// The settings read when the window is created, written after every change and when it closes.
 #include "ui/main_f.h"
 
 #include "settings/data_folder.h"
@@ -27,7 +27,7 @@ void TFormMain::LitOptions() {
 }
 
 // A failed write must not keep the window open: the player is told, the old file stays.
-void TFormMain::EcritOptions() {
+void TFormMain::EcritOptions(bool fermeture) {
     TOptions o;
     for (TIdJoueur j : {jGauche, jDroite}) {
         o.Couleur[j] = CouleurJoueur[j];
@@ -51,6 +51,10 @@ void TFormMain::EcritOptions() {
     }
     o.PleinEcran = isFullScreen();
     std::string erreur;
-    if (!EcritFichierOptions(CheminFichierOptions(), o, &erreur))
+    if (EcritFichierOptions(CheminFichierOptions(), o, &erreur)) {
+        optionsSignalees_ = false;
+    } else if (fermeture || !optionsSignalees_) {
+        optionsSignalees_ = true;
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(erreur));
+    }
 }

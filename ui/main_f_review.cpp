@@ -1,9 +1,10 @@
 // The review of a game in its dialog. A move chosen there is shown on the board as it stood once
-// played, through the same replay as an undo, with the die played dotted and Expert's choice
-// ringed; closing the dialog plays the game back to where it was. Nothing of the review is kept:
-// no undo step, no game in progress written, no result counted again.
+// played, the table playing the game again as an undo does, with the die played dotted and
+// Expert's choice ringed; closing the dialog gives the game back where it was. Nothing of the
+// review is kept: no undo step, no game in progress written, no result counted again.
 #include "ui/main_f.h"
 
+#include "game/table.h"
 #include "ui/automaton_player.h"
 #include "ui/hint.h"
 #include "ui/review_dialog.h"
@@ -11,7 +12,7 @@
 #include <QAction>
 
 bool TFormMain::AnalyseDisponible() const {
-    return PartieFinie() || partieOuverte_;
+    return table_->Finie() || partieOuverte_;
 }
 
 void TFormMain::MenuItemAnalyserClick() {
@@ -19,24 +20,26 @@ void TFormMain::MenuItemAnalyserClick() {
         return;
     Automate->Annule();
     OteIndice();
-    const TPosition avant = PositionActuelle();
     TJoueursAnalyse joueurs;
     for (TIdJoueur j : {jGauche, jDroite}) {
         joueurs.Noms[j] = QString::fromUtf8(NomCouleur[CouleurJoueur[j]]);
         joueurs.Couleurs[j] = ValeurCouleur[CouleurJoueur[j]];
     }
     {
+        const std::vector<TCoupJoue>& coups = table_->Historique();
         TFormAnalyse dialogue(
             this, Partie->FMode,
-            {historique_.begin(), historique_.begin() + static_cast<std::ptrdiff_t>(coupsJoues_)}, joueurs,
+            {coups.begin(), coups.begin() + static_cast<std::ptrdiff_t>(table_->NbCoupsJoues())}, joueurs,
             BudgetRevue);
         dialogue.CoupChoisi = [this](int coup, const TAnalyseCoup& k) { MontreCoupAnalyse(coup, k); };
         dialogue.PlaceACote(QRect(PaintBoxGrille->mapToGlobal(QPoint(0, 0)), PaintBoxGrille->size()));
         dialogue.exec();
     }
-    if (Revue.Active) {
+    if (table_->RevueActive()) {
         Revue = {};
-        Rejoue(avant);
+        AbandonneTour();
+        table_->RendPartie();
+        MontreTable();
     }
     MetAJourCommandes();
     Automate->Reprend();
@@ -48,11 +51,7 @@ void TFormMain::MontreCoupAnalyse(int coup, const TAnalyseCoup& k) {
     Revue.yJoue = k.Coup.y;
     Revue.xExpert = k.Meilleur.Passe ? -1 : k.Meilleur.x;
     Revue.yExpert = k.Meilleur.Passe ? -1 : k.Meilleur.y;
-    TPosition p;
-    p.Coups = static_cast<std::size_t>(coup) + 1;
-    p.Moment = mResultat;
-    Rejoue(p);
-    // The computer does not go on from a move on view.
-    Automate->Annule();
-    AfficheGrille();
+    AbandonneTour();
+    table_->MontreCoup(static_cast<std::size_t>(coup));
+    MontreTable();
 }

@@ -1,13 +1,11 @@
-// The turn controller: carries the game through each turn in answer to the die timer, the
-// action button, the remaining-dice panels and the board.
+// The turn controller: the die timer, the action button, the remaining-dice panels and the board
+// turned into the table's commands, and what each step of the table shows.
 #include "ui/main_f.h"
 
-#include "game/turn.h"
+#include "game/table.h"
 #include "ui/automaton_player.h"
 #include "ui/hint.h"
 #include "ui/random_face.h"
-
-#include <cassert>
 
 namespace {
 
@@ -46,54 +44,33 @@ void TFormMain::LanceDe() {
         ActionDe(Partie->DeCrt, edLance);
 }
 
-// The die in hand is always the die of the turn; the steps act on it.
+// What the step just taken on the die of the turn shows: its roll, or the result the table
+// reports of its placement or its pass.
 void TFormMain::ActionDe([[maybe_unused]] TNumDe NumDe, TEtatDe Etat) {
     if (!Partie)
         return;
-    TPartie& p = *Partie;
+    const TEtapeTable& e = table_->DerniereEtape();
     switch (Etat) {
     case edLance:
-        if (p.FMode == mjBlitz) {
+        if (Partie->FMode == mjBlitz) {
             SetEtatBouton(ebStop);
-            AfficheCompteur(cDRAJ, p.JrCrt);
+            AfficheCompteur(cDRAJ, Partie->JrCrt);
             TimerDe->start();
         }
         break;
-
     case edPose: {
-        assert(NumDe == p.DeCrt);
-        EnregistreCoup(xPose, yPose);
-        const TResultatPose r = PlaceDe(p, static_cast<TCoordonnee>(xPose), static_cast<TCoordonnee>(yPose));
         QString message = Texte(TexteAucunPoint);
-        if (r.Capture) {
-            AfficheScore(jIndefini);
-            AfficheCompteur(cDC, p.JrCrt);
-            AfficheCompteursSuite(jIndefini);
-            const int n = r.Prises->Des(p.Des, jIndefini);
-            const int a = r.Prises->Des(p.Des, Adversaire[p.JrCrt]);
-            const int points = r.Prises->Score(p.Des, p.JrCrt, jIndefini);
-            message = QString::asprintf(TexteCapture, n, Pluriel[n > 1], a, Pluriel[a > 1], points,
-                                        Pluriel[points > 1]);
-        }
-        if (r.Suite) {
-            AfficheScore(p.JrCrt);
-            AfficheCompteursSuite(p.JrCrt);
+        if (e.Prises > 0)
+            message = QString::asprintf(TexteCapture, e.Prises, Pluriel[e.Prises > 1], e.PrisesAdverses,
+                                        Pluriel[e.PrisesAdverses > 1], e.Points, Pluriel[e.Points > 1]);
+        if (e.Suite)
             message = Texte(TexteSuite) + message;
-        }
-        AfficheMessage(p.JrCrt, message, ebOK);
-        AfficheGrille();
+        AfficheMessage(e.Joueur, message, ebOK);
         break;
     }
-
     case edNonJoue:
-        assert(NumDe == p.DeCrt);
-        EnregistreCoup(-1, -1);
-        PasseTour(p);
-        AfficheMessage(p.JrCrt, Texte(TexteImpossible), ebOK);
-        AfficheCompteur(cDNJ, Adversaire[p.JrCrt]);
-        AfficheScore(Adversaire[p.JrCrt]);
+        AfficheMessage(e.Joueur, Texte(TexteImpossible), ebOK);
         break;
-
     default:
         break;
     }
@@ -119,14 +96,45 @@ void TFormMain::FinDePartie() {
     CompteLaPartie();
 }
 
+// One step shows everything: the table says where the turn stands and what its last step did,
+// and every area is drawn again from it, whichever command led there.
+void TFormMain::MontreTable() {
+    if (!Partie)
+        return;
+    AffichePartie();
+    const TMomentTable moment = table_->Moment();
+    if (moment != mtDeLance || Partie->FMode != mjBlitz)
+        TimerDe->stop();
+    switch (moment) {
+    case mtDeLance:
+        AfficheTour();
+        LanceDe();
+        break;
+    case mtDeArrete:
+    case mtDePris:
+        AfficheTour();
+        AfficheMessage(Partie->JrCrt, Texte(TextePlacez), ebIndefini);
+        break;
+    case mtResultat:
+        AfficheTour();
+        ActionDe(Partie->DeCrt, table_->DerniereEtape().Genre == gePasse ? edNonJoue : edPose);
+        break;
+    case mtVerdict:
+        FinDePartie();
+        break;
+    default:
+        break;
+    }
+    MetAJourCommandes();
+}
+
 void TFormMain::TimerDeTimer() {
     if (!Partie)
         return;
     // A tick that comes once the roll has stopped must not change a die already marked for
     // or placed on the board: only the rolling die takes a new face.
-    TPartie& p = *Partie;
-    if (p.PhCrt == phLanceDes && p.DeCrt != ndIndefini && p.Des[p.DeCrt]->Etat == edLance)
-        p.Des[p.DeCrt]->Change(static_cast<std::uint8_t>(TireFace()));
+    if (table_->Moment() == mtDeLance && Partie->FMode == mjBlitz)
+        table_->TourneDe(static_cast<std::uint8_t>(TireFace()));
     PaintBoxDe->update();
 }
 
@@ -151,30 +159,17 @@ void TFormMain::PaintBoxActionClick(TPaintBox& sender) {
 }
 
 void TFormMain::PasseAuTourSuivant() {
-    if (!Partie || EtatBouton() != ebOK || Partie->PhCrt != phResultatPose)
-        return;
-    if (Partie->JoueurSuivant()) {
-        AfficheTour();
-        LanceDe();
-    } else {
-        FinDePartie();
-    }
+    if (EtatBouton() == ebOK && table_->Ok())
+        MontreTable();
 }
 
 void TFormMain::ArreteDe() {
-    if (!Partie || EtatBouton() != ebStop)
+    if (EtatBouton() != ebStop)
         return;
-    TPartie& p = *Partie;
     // The timer stops first, so the face marked and placed is the face on screen.
     TimerDe->stop();
-    const int cases = StoppeDe(p);
-    AfficheGrille();
-    if (cases == 0) {
-        ActionDe(p.DeCrt, edNonJoue);
-    } else {
-        SetEtatBouton(ebIndefini);
-        AfficheMessage(p.JrCrt, Texte(TextePlacez), ebIndefini);
-    }
+    if (table_->ArreteDe())
+        MontreTable();
 }
 
 // In mode Blitz the die of the turn is imposed: taking another from the panel would leave
@@ -212,15 +207,8 @@ TNumDe TFormMain::DeSousLaSouris(const TPaintBox& panneau, Qt::MouseButton /*unu
 }
 
 void TFormMain::ChoisitDe(TNumDe NumDe) {
-    if (!Partie || !PrendDe(*Partie, NumDe))
-        return;
-    TPartie& p = *Partie;
-    PaintBoxDe->update();
-    AfficheCompteur(cDRAJ, p.JrCrt);
-    if (AfficheCasesJouables() == 0)
-        ActionDe(p.DeCrt, edNonJoue);
-    else
-        AfficheMessage(p.JrCrt, Texte(TextePlacez), ebIndefini);
+    if (table_->ChoisitDe(NumDe))
+        MontreTable();
 }
 
 void TFormMain::PaintBoxGrilleMouseDown(TPaintBox& sender, Qt::MouseButton button, QPoint pos) {
@@ -242,12 +230,10 @@ void TFormMain::PaintBoxGrilleMouseDown(TPaintBox& sender, Qt::MouseButton butto
 void TFormMain::ChoisitCase(int x, int y) {
     if (!Partie || Partie->PhCrt != phPoseDe || Partie->DeCrt == ndIndefini || !DansGrille(x, y))
         return;
-    TPartie& p = *Partie;
-    if (p.Jouable[x][y]) {
-        xPose = x;
-        yPose = y;
-        ActionDe(p.DeCrt, edPose);
-    } else if (p.Des[p.DeCrt]->Etat == edLance) {
-        AfficheMessage(p.JrCrt, Texte(TexteChoixIncorrect), ebIndefini);
-    }
+    xPose = x;
+    yPose = y;
+    if (table_->Pose(x, y))
+        MontreTable();
+    else
+        AfficheMessage(Partie->JrCrt, Texte(TexteChoixIncorrect), ebIndefini);
 }

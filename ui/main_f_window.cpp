@@ -37,4 +37,5 @@ void TFormMain::MenuItemPleinEcranClick() {
         showFullScreen();
     else
         showNormal();
+    EcritOptions();
 }

@@ -177,8 +177,6 @@ public:
     QAction* MenuItemAffichageScoresCaptures = nullptr;
     QAction* MenuItemAffichageDernierDe = nullptr;
     QAction* MenuItemIndice = nullptr;
-    QAction* MenuItemOuvrir = nullptr;
-    QAction* MenuItemEnregistrer = nullptr;
     QAction* MenuItemStatistiques = nullptr;
     QAction* MenuItemAnalyser = nullptr;
     QAction* MenuItemPleinEcran = nullptr;
@@ -187,7 +185,6 @@ public:
     QAction* MenuItemAide = nullptr;
     QAction* MenuItemAPropos = nullptr;
 
-    const TCatalogue& Images;
     TJoueurAutomate* Automate = nullptr; // plays the turns of a computer player
     TIndice* Indice = nullptr;           // the hint asked for the person to move
 
@@ -198,6 +195,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    const TCatalogue& Images;
+    QAction* MenuItemOuvrir = nullptr;
+    QAction* MenuItemEnregistrer = nullptr;
+
     void CreeComposants();
     void CreeMenus();
     void FormCreate();

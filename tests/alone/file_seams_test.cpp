@@ -202,7 +202,7 @@ TEST_P(OpenedGameTest, OpensWithoutFaultAndIsKeptAsTheFile) {
     const Repondeur message;
     if (voie == vMenuOuvrir) {
         const Selecteur selecteur(chemin);
-        Fenetre->MenuItemOuvrirClick();
+        Declenche("MenuItemOuvrir"); // Ctrl+O
         ASSERT_TRUE(selecteur.Choisi) << "no file dialog showed";
     } else {
         EXPECT_EQ(Fenetre->OuvrePartie(chemin), lecture.Partie.has_value());

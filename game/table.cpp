@@ -125,9 +125,10 @@ std::optional<TFinDePartie> TTable::FinACompter() {
 }
 
 void TTable::Enregistre(int x, int y) {
-    // A move played again is the recorded one; it only counts again.
-    if (rejeu_) {
-        assert(coupsJoues_ < historique_.size());
+    // A move played again is the recorded one; it only counts again. The record is never read
+    // past its end: a replay that went astray records what was played.
+    if (rejeu_ && coupsJoues_ < historique_.size()) {
+        assert(historique_[coupsJoues_] == CoupDuTour(p_, x, y, historique_[coupsJoues_].Personne));
         ++coupsJoues_;
         return;
     }

@@ -1,10 +1,14 @@
 #include "tests/fuzz/game_file_checks.h"
 
 #include "game/game_file.h"
+#include "game/table.h"
 #include "tests/support/model_invariants.h"
+#include "tests/support/table_hand.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -88,6 +92,66 @@ std::string Moment(const TPartie& p, const TPartieFichier& f) {
     return juste ? "" : "the turn is not at the moment of the file (phase " + std::to_string(p.PhCrt) + ")";
 }
 
+// The commands given at the table after the game is loaded: few, so that each input stays cheap.
+constexpr int NbCommandes = 8;
+
+// The game loaded at the table as the window loads it, standing where the file left it, then
+// played on: moves of play its moment allows, undo and redo among them, drawn from the input's
+// bytes so that an input always plays the same. Every rule holds after each command, undo only
+// takes moves back, and the game left at the end reads back as itself.
+std::string JoueALaTable(std::string_view octets, const TPartieFichier& f) {
+    // The window's one game object has played other games, of either mode.
+    TPartie jeu(f.Mode == mjBlitz ? mjMaster : mjBlitz);
+    TTable table(jeu);
+    table.Nouvelle(jeu.FMode);
+    if (!table.Charge(f, false))
+        return "the table refuses the game";
+    if (!(table.Fichier() == CommeLaTable(f)))
+        return "the game loaded is not the game read:\n" + EcritPartie(table.Fichier());
+    if (std::string faute = ViolationModele(jeu); !faute.empty())
+        return "the game loaded: " + faute;
+
+    // FNV-1a of the bytes, then xorshift steps.
+    std::uint64_t alea = 14695981039346656037ULL;
+    for (const char c : octets)
+        alea = (alea ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    const auto tire = [&alea](std::size_t n) {
+        alea ^= alea << 13;
+        alea ^= alea >> 7;
+        alea ^= alea << 17;
+        return static_cast<std::size_t>(alea % n);
+    };
+    std::string donnees; // the commands so far
+    for (int pas = 0; pas < NbCommandes; ++pas) {
+        // Undo one time in four and redo one in eight, a move of play otherwise.
+        const std::vector<TCommande> coups = CommandesDeJeu(table);
+        const std::size_t r = tire(8);
+        const TCommande c = r < 2 || coups.empty() ? TCommande{TGenreCommande::Annule}
+                            : r < 3                ? TCommande{TGenreCommande::Retablit}
+                                                   : coups[tire(coups.size())];
+        donnees += ' ' + Decrit(c);
+        const std::vector<TCoupJoue> avant = table.Fichier().Coups;
+        const bool donnee = Donne(table, c);
+        const bool jeuPermis = c.Genre != TGenreCommande::Annule && c.Genre != TGenreCommande::Retablit;
+        if (jeuPermis && !donnee)
+            return "a move the moment allows is refused, commands:" + donnees;
+        if (std::string faute = ViolationModele(jeu); !faute.empty())
+            return faute + ", commands:" + donnees;
+        const std::vector<TCoupJoue> apres = table.Fichier().Coups;
+        if (c.Genre == TGenreCommande::Annule && donnee &&
+            (apres.size() >= avant.size() || !std::equal(apres.begin(), apres.end(), avant.begin())))
+            return "undo did more than take moves back, commands:" + donnees;
+    }
+    const TPartieFichier fin = table.Fichier();
+    const std::string texte = EcritPartie(fin);
+    const TLecturePartie relu = LitPartie(texte);
+    if (!relu.Partie)
+        return "the game played on is refused: " + relu.Erreur + ", commands:" + donnees + "\n" + texte;
+    if (!(*relu.Partie == fin))
+        return "the game played on reads as another game, commands:" + donnees + "\n" + texte;
+    return "";
+}
+
 } // namespace
 
 std::string VerifieFichierPartie(std::string_view Octets) {
@@ -115,5 +179,7 @@ std::string VerifieFichierPartie(std::string_view Octets) {
     for (const std::string& faute : {CoupsEnPlace(p, f), Moment(p, f), ViolationModele(p)})
         if (!faute.empty())
             return "the game played from the file: " + faute + "\n" + texte;
+    if (const std::string faute = JoueALaTable(Octets, f); !faute.empty())
+        return "at the table: " + faute + "\n" + texte;
     return "";
 }

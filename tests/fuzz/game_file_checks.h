@@ -9,5 +9,7 @@
 // the file as a whole, in valid UTF-8. A game accepted must be written back to a text that reads
 // as the same game and is written again the same, and must play on a fresh game object through
 // the turn's steps to its moment, every move where the file put it and every rule of the game
-// holding. Returns "" when everything holds, else what did not.
+// holding. It must load at the table as it was read, and play on there for a few commands drawn
+// from the bytes, undo and redo among them, every rule holding after each. Returns "" when
+// everything holds, else what did not.
 std::string VerifieFichierPartie(std::string_view Octets);

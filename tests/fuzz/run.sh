@@ -41,13 +41,14 @@ if stale "$settings_fuzzer" "$root/settings" "$root/game/base.h" "$root/tests/fu
         "$root/tests/fuzz/settings_fuzzer.cpp"
 fi
 
-# The game file is read by playing its moves: the whole rules library goes in, and the model
-# checker that the fuzzer holds the game to.
+# The game file is read by playing its moves: the whole rules library goes in, the model checker
+# that the fuzzer holds the game to, and the hand that plays on at the table.
 game_fuzzer=$out/game_file_fuzzer
 if stale "$game_fuzzer" "$root/game" "$root/tests/support" "$root/tests/fuzz"; then
     compile "$game_fuzzer" \
         "$root"/game/*.cpp \
         "$root/tests/support/model_invariants.cpp" \
+        "$root/tests/support/table_hand.cpp" \
         "$root/tests/fuzz/game_file_checks.cpp" \
         "$root/tests/fuzz/game_file_fuzzer.cpp"
 fi

@@ -20,6 +20,12 @@ void TTable::Nouvelle(TModeJeu mode, std::string date) {
     etape_ = {geTour, p_.JrCrt};
 }
 
+// While the review shows a move, the game is only looked at: nothing is played on it but the
+// table's own replays.
+bool TTable::EnJeu() const {
+    return !revue_ || rejeu_;
+}
+
 TMomentTable TTable::Moment() const {
     switch (p_.PhCrt) {
     case phResultatPose:
@@ -50,6 +56,8 @@ bool TTable::EnCours() const {
 }
 
 bool TTable::TourneDe(std::uint8_t face) {
+    if (!EnJeu())
+        return false;
     if (Moment() != mtDeLance || p_.FMode != mjBlitz || p_.DeCrt == ndIndefini || face < 1 || face > NbFaces)
         return false;
     p_.Des[p_.DeCrt]->Change(face);
@@ -57,6 +65,8 @@ bool TTable::TourneDe(std::uint8_t face) {
 }
 
 bool TTable::ArreteDe() {
+    if (!EnJeu())
+        return false;
     if (Moment() != mtDeLance || p_.FMode != mjBlitz || p_.DeCrt == ndIndefini)
         return false;
     if (StoppeDe(p_) == 0)
@@ -67,6 +77,8 @@ bool TTable::ArreteDe() {
 }
 
 bool TTable::ChoisitDe(TNumDe de) {
+    if (!EnJeu())
+        return false;
     if (Moment() != mtDeLance || p_.FMode != mjMaster || !PrendDe(p_, de))
         return false;
     if (p_.MarqueCasesJouables() == 0)
@@ -77,6 +89,8 @@ bool TTable::ChoisitDe(TNumDe de) {
 }
 
 bool TTable::Pose(int x, int y) {
+    if (!EnJeu())
+        return false;
     if (p_.PhCrt != phPoseDe || p_.DeCrt == ndIndefini || !DansGrille(x, y) || !p_.Jouable[x][y])
         return false;
     Enregistre(x, y);
@@ -99,6 +113,8 @@ void TTable::Passe() {
 }
 
 bool TTable::Ok() {
+    if (!EnJeu())
+        return false;
     if (Moment() != mtResultat)
         return false;
     if (p_.JoueurSuivant()) {

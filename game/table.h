@@ -121,6 +121,7 @@ private:
     // The game of a file played from a new game; false where the turn refuses it.
     bool JoueFichier(const TPartieFichier& partie);
     bool EstUnChoix(const TCoupJoue& coup) const;
+    bool EnJeu() const;
 
     TPartie& p_;
     std::vector<TCoupJoue> historique_;

@@ -589,6 +589,36 @@ TEST_P(TableTest, AGameTheTurnRefusesIsNotLoadedAndTheTableKeepsItsOwn) {
     EXPECT_TRUE(table.Table.Retablit()) << "redo survives the refusals";
 }
 
+// A move shown by the review is only looked at: every command of play is refused while it stands,
+// and the game comes back whole, its undo and redo included.
+TEST_P(TableTest, TheReviewShowsAMoveAndGivesTheGameBackWhole) {
+    const TModeJeu mode = GetParam();
+    Alea alea(11);
+    const TPartieFichier entete = EnTete(mode, 0, alea);
+    const std::vector<TCoupJoue> coups = PartieAuHasard(entete, alea);
+    TTableDeJeu table(mode);
+    TPartieFichier f = entete;
+    f.Coups.assign(coups.begin(), coups.begin() + 10);
+    ASSERT_TRUE(table.Table.Charge(f, true));
+    ASSERT_TRUE(table.Table.Annule());
+    const TEtatTable avant(table.Table);
+    for (const std::size_t montre : {std::size_t{3}, std::size_t{0}}) {
+        table.Table.MontreCoup(montre);
+        ASSERT_TRUE(table.Table.RevueActive());
+        EXPECT_EQ(table.Table.NbCoupsJoues(), montre + 1);
+        EXPECT_EQ(table.Table.Moment(), mtResultat);
+        for (const TCommande& c : CommandesDeJeu(table.Table))
+            EXPECT_FALSE(Donne(table.Table, c)) << Decrit(c) << " played over the review";
+        EXPECT_FALSE(table.Table.Ok());
+        EXPECT_FALSE(table.Table.PeutAnnuler());
+        EXPECT_FALSE(table.Table.PeutRetablir());
+        EXPECT_EQ(ViolationModele(table.Jeu), "");
+    }
+    table.Table.RendPartie();
+    EXPECT_FALSE(table.Table.RevueActive());
+    EXPECT_TRUE(TEtatTable(table.Table) == avant);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, TableTest, ::testing::Values(mjBlitz, mjMaster),
                          [](const auto& i) { return i.param == mjBlitz ? "Blitz" : "Master"; });
 

@@ -31,6 +31,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -290,6 +291,35 @@ int MesureValeur(const TOptions& o) {
     return 0;
 }
 
+// The two figures a player adds up: the seam between consecutive rows, by stage of the game, and
+// each game's residual of the start value, the losses and the luck against the final margin.
+void AfficheCoutures(const TValeursRevue& r) {
+    std::printf("## Seam: |value of the move played - value of the position it left|\n\n");
+    std::printf("| moves | positions | mean | max |\n|---|---|---|---|\n");
+    for (const auto& [debut, fin] :
+         {std::pair{1, 12}, std::pair{13, 24}, std::pair{25, 28}, std::pair{29, 35}}) {
+        double somme = 0;
+        double pire = 0;
+        int n = 0;
+        for (const auto& [tour, ecart] : r.Coutures)
+            if (tour >= debut && tour <= fin) {
+                somme += ecart;
+                pire = std::max(pire, ecart);
+                ++n;
+            }
+        std::printf("| %d-%d | %d | %.2f | %.1f |\n", debut, fin, n, n > 0 ? somme / n : 0.0, pire);
+    }
+    double somme = 0;
+    double pire = 0;
+    for (const double x : r.Residus) {
+        somme += x;
+        pire = std::max(pire, x);
+    }
+    std::printf("\n## Residual: |start value + luck - losses, both sides - final margin|, per game\n\n");
+    std::printf("%zu games: mean %.2f, max %.1f\n\n", r.Residus.size(),
+                r.Residus.empty() ? 0.0 : somme / static_cast<double>(r.Residus.size()), pire);
+}
+
 int MesureRevue(const TOptions& o) {
     const char* mode = o.Mode == mjBlitz ? "Blitz" : "Master";
     std::vector<TPositionMesuree> courbe;
@@ -304,6 +334,7 @@ int MesureRevue(const TOptions& o) {
                      r.SecondesRevue, r.SecondesRevue / r.Parties);
         std::printf("%d games from seed %llu, %d random moves to open each: %d of them distinct\n\n",
                     r.Parties, static_cast<unsigned long long>(o.Graine), o.Aleatoires, r.Distinctes);
+        AfficheCoutures(r);
         courbe = std::move(r.Courbe);
         jouees = std::move(r.Jouees);
         if ((!o.SauvePositions.empty() && !EcritPositions(o.SauvePositions, courbe, faute)) ||

@@ -129,7 +129,11 @@ TValeursRevue RevoitParties(TModeJeu mode, int parties, std::uint64_t graine, in
             const int tour = static_cast<int>(i) + 1;
             r.Courbe.push_back({g, tour, PourLeJoueur(k.Joueur, k.MargeGauche), reelle});
             r.Jouees.push_back({g, tour, k.ValeurJouee, reelle});
+            r.Coutures.emplace_back(tour, std::abs(k.ValeurJouee - PourLeJoueur(k.Joueur, k.MargeGauche)));
         }
+        const TAnalyse& a = *resultat.Analyse;
+        const auto apport = [&](TIdJoueur j) { return a.Bilans[j].Chance - a.Bilans[j].Perte; };
+        r.Residus.push_back(std::abs(a.MargeDepart + apport(jGauche) - apport(jDroite) - partie.MargeGauche));
         ++r.Parties;
         if (progres)
             progres(g + 1, parties);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TPositionMesuree {
@@ -39,6 +40,12 @@ std::vector<TPositionMesuree> JoueParties(int parties, std::uint64_t graine,
 struct TValeursRevue {
     std::vector<TPositionMesuree> Courbe; // the curve after the move (MargeGauche), from the mover's side
     std::vector<TPositionMesuree> Jouees; // the value of the move played (ValeurJouee)
+    // How far the value of the move played stands from the value of the position it left, as the
+    // next row of the review searches it again: one per move but the last, by turn.
+    std::vector<std::pair<int, double>> Coutures;
+    // Per game, how far the start value, the losses and (Blitz) the luck of both sides land from
+    // the final margin: what a player reading the review's summary cannot add up.
+    std::vector<double> Residus;
     int Parties = 0;
     int Distinctes = 0;       // games whose record no earlier game of the run had
     double SecondesJeu = 0;   // spent playing the games, all of them

@@ -5,6 +5,7 @@
 
 #include "ai/analysis_search.h"
 #include "ai/master_calibration.h"
+#include "game/cell_name.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -38,9 +39,8 @@ std::string Refus(const TPartie& p, const TEtatJeu& e, const TCoupJoue& c) {
         return Texte({"il n'y a pas de dé ", de, " ; les dés vont de 1 à 36."});
     if (c.Face < 1 || c.Face > NbFaces)
         return Texte({"un dé n'a pas de face ", Nb(c.Face), " ; les faces vont de 1 à 6."});
-    const std::string cellule = Texte({"(", Nb(c.x), ", ", Nb(c.y), ")"});
     if (!c.Passe() && !DansGrille(c.x, c.y))
-        return Texte({"la case ", cellule, " est hors du plateau ; X et Y vont de 0 à 5."});
+        return Texte({"la case (", Nb(c.x), ", ", Nb(c.y), ") est hors du plateau ; X et Y vont de 0 à 5."});
     if (p.FMode == mjBlitz && c.De != p.DeCrt)
         return Texte({"c'est le dé ", Nb(p.DeCrt), " qui est lancé à ce tour, pas le dé ", de, "."});
     if (p.FMode == mjMaster) {
@@ -56,6 +56,7 @@ std::string Refus(const TPartie& p, const TEtatJeu& e, const TCoupJoue& c) {
         return ouvertes ? Texte({"le dé ", de, " ne peut pas passer : une case lui est ouverte."}) : "";
     if ((ouvertes >> IndexCase(c.x, c.y)) & 1)
         return "";
+    const std::string cellule = NomDeCase(c.x, c.y);
     if (p.Gr[c.x][c.y] != ndIndefini)
         return Texte({"le dé ", de, " ne peut pas aller en ", cellule, " : la case est prise."});
     return Texte({"le dé ", de, " ne peut pas aller en ", cellule,
@@ -93,36 +94,37 @@ TRejeu Rejoue(TModeJeu mode, const std::vector<TCoupJoue>& coups) {
     }
     const int joues = static_cast<int>(coups.size());
     if (joues < NbTours) {
-        const std::string_view debut = "La partie n'est pas terminée : ";
-        r.Erreur = joues == 0   ? Texte({debut, "aucun coup n'a été joué."})
-                   : joues == 1 ? Texte({debut, "seul 1 coup sur 36 a été joué."})
-                                : Texte({debut, "seuls ", Nb(joues), " coups sur 36 ont été joués."});
+        // What the player needs first is how far the game is from its end.
+        const std::string_view debut = "La partie n'est pas terminée : il manque ";
+        const int manquent = NbTours - joues;
+        r.Erreur = joues == 0      ? Texte({debut, "les 36 coups (aucun n'a été joué)."})
+                   : joues == 1    ? Texte({debut, "35 coups (1 seul joué sur 36)."})
+                   : manquent == 1 ? Texte({debut, "le dernier coup (35 joués sur 36)."})
+                                   : Texte({debut, Nb(manquent), " coups (", Nb(joues), " joués sur 36)."});
         return r;
     }
     r.MargeFinale = p.Score(jGauche) - p.Score(jDroite);
     return r;
 }
 
-// The played move and the best one among the values of a turn's moves. The played move wins a
-// tie, so that a choice as good as the best loses nothing and is named as the best.
+// The played move and the best one among the values of a turn's moves.
 struct TChoix {
     bool Trouve = false;
+    TValeurCoup Joue;
     TValeurCoup Meilleur;
-    double Jouee = 0;
 };
 
 TChoix Choisit(const std::vector<TValeurCoup>& valeurs, const TCoupJoue& c) {
     TChoix k;
     const int cellule = c.Passe() ? -1 : IndexCase(c.x, c.y);
-    for (const TValeurCoup& v : valeurs)
+    for (const TValeurCoup& v : valeurs) {
         if (v.Face == c.Face && v.Case == cellule) {
             k.Trouve = true;
-            k.Jouee = v.Valeur;
-            k.Meilleur = v;
+            k.Joue = v;
         }
-    for (const TValeurCoup& v : valeurs)
-        if (!k.Trouve || v.Valeur > k.Meilleur.Valeur)
+        if (&v == &valeurs.front() || v.Valeur > k.Meilleur.Valeur)
             k.Meilleur = v;
+    }
     return k;
 }
 
@@ -175,10 +177,14 @@ TIssue AnalyseCoup(const TBudgetAnalyse& b, const TEtatJeu& e, const TCoupJoue& 
     if (e.Mode == mjMaster) {
         const auto prevision = [&](double v) { return MargeAttendueMaster(v, e.Tour, e.Trait); };
         choix.Meilleur.Valeur = prevision(choix.Meilleur.Valeur);
-        choix.Jouee = prevision(choix.Jouee);
+        choix.Joue.Valeur = prevision(choix.Joue.Valeur);
     }
+    // The played move wins a tie, as the values are shown: a player is never told of a better
+    // move that is only as good as his, and a choice as good as the best loses nothing.
+    if (ArrondiAnalyse(choix.Meilleur.Valeur - choix.Joue.Valeur) <= 0)
+        choix.Meilleur = choix.Joue;
     k.ValeurMeilleure = choix.Meilleur.Valeur;
-    k.ValeurJouee = choix.Jouee;
+    k.ValeurJouee = choix.Joue.Valeur;
     k.Meilleur = CoupDe(e, choix.Meilleur, c);
     k.ValeurAvant = e.Mode == mjBlitz ? somme / NbFaces : k.ValeurMeilleure;
     k.Chance = e.Mode == mjBlitz ? k.ValeurMeilleure - k.ValeurAvant : 0;
@@ -235,6 +241,14 @@ TResultatAnalyse AnalysePartieAvec(const TBudgetAnalyse& b, TModeJeu mode,
         return {std::nullopt, "L'analyse a dû s'arrêter : la mémoire a manqué."};
     } catch (...) {
         return {std::nullopt, "L'analyse a dû s'arrêter sur une erreur imprévue."};
+    }
+}
+
+std::string RefusAnalyse(TModeJeu mode, const std::vector<TCoupJoue>& coups) {
+    try {
+        return Rejoue(mode, coups).Erreur;
+    } catch (const std::bad_alloc&) {
+        return "L'analyse a dû s'arrêter : la mémoire a manqué.";
     }
 }
 

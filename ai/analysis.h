@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,13 @@
 // Points lost by a choice past which it is called an error, and an inaccuracy.
 inline constexpr double SeuilErreur = 4.0;
 inline constexpr double SeuilImprecision = 1.5;
+
+// Values as the review shows them: to one decimal. A loss is judged, and a move is better than
+// the one played, on the value shown, so that what a player reads and what he is told agree: a
+// loss shown "1,5" is an inaccuracy, and a move shown as gaining "0" is no better move.
+inline double ArrondiAnalyse(double v) {
+    return std::round(v * 10) / 10;
+}
 
 struct TAnalyseCoup {
     TIdJoueur Joueur = jIndefini; // who played it
@@ -31,14 +39,14 @@ struct TAnalyseCoup {
                                   // last move, the game's real margin
 
     double Perte() const { return ValeurMeilleure - ValeurJouee; }
-    bool Erreur() const { return Perte() >= SeuilErreur; }
-    bool Imprecision() const { return Perte() >= SeuilImprecision && !Erreur(); }
+    bool Erreur() const { return ArrondiAnalyse(Perte()) >= SeuilErreur; }
+    bool Imprecision() const { return ArrondiAnalyse(Perte()) >= SeuilImprecision && !Erreur(); }
 };
 
 struct TBilanAnalyse {
     double Perte = 0;     // points lost by his choices
-    int Erreurs = 0;      // moves that lost SeuilErreur points or more
-    int Imprecisions = 0; // moves that lost SeuilImprecision points or more, but less
+    int Erreurs = 0;      // moves shown losing SeuilErreur points or more
+    int Imprecisions = 0; // moves shown losing SeuilImprecision points or more, but less
     double Chance = 0;    // Blitz: what the dice gave him, summed over his moves
 };
 
@@ -53,6 +61,11 @@ struct TResultatAnalyse {
     std::optional<TAnalyse> Analyse; // none when refused or cancelled
     std::string Erreur;              // French: why the record cannot be reviewed; empty when cancelled
 };
+
+// Why the record of a game of `mode` cannot be reviewed, "" when it can: a record that does not
+// replay through the turn's steps, or an unfinished game, whose message says how many moves it
+// lacks. Played again without any search, at once: the window asks before it opens the review.
+std::string RefusAnalyse(TModeJeu mode, const std::vector<TCoupJoue>& coups);
 
 // Reviews the 36 moves of a finished game of `mode`. A record that does not replay through the
 // turn's steps, or an unfinished game, is refused with a message. `progres(done, total)` is

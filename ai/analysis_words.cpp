@@ -8,7 +8,25 @@
 namespace {
 
 double Arrondi(double v) {
-    return std::round(v * 10) / 10;
+    return ArrondiAnalyse(v);
+}
+
+std::string Points(double points, bool signe, const char* moins, bool entiersSansDecimale) {
+    // Rounded once, so that the sign and the digits agree ("-0,04" is "0").
+    const double a = Arrondi(points);
+    const double absolu = std::abs(a);
+    std::array<char, 32> texte{};
+    // A margin is a few hundred points at most: the text always fits.
+    static_cast<void>(std::snprintf(texte.data(), texte.size(),
+                                    entiersSansDecimale && absolu == std::floor(absolu) ? "%.0f" : "%.1f",
+                                    absolu));
+    std::string chiffres = texte.data();
+    for (char& c : chiffres)
+        if (c == '.')
+            c = ',';
+    if (a < 0)
+        return moins + chiffres;
+    return signe && a > 0 ? "+" + chiffres : chiffres;
 }
 
 std::string Compte(int n, std::string_view singulier, std::string_view pluriel) {
@@ -18,20 +36,11 @@ std::string Compte(int n, std::string_view singulier, std::string_view pluriel) 
 } // namespace
 
 std::string PointsEnMots(double points, bool signe, const char* moins) {
-    // Rounded once, so that the sign and the digits agree ("-0,04" is "0").
-    const double a = Arrondi(points);
-    const double absolu = std::abs(a);
-    std::array<char, 32> texte{};
-    // A margin is a few hundred points at most: the text always fits.
-    static_cast<void>(
-        std::snprintf(texte.data(), texte.size(), absolu == std::floor(absolu) ? "%.0f" : "%.1f", absolu));
-    std::string chiffres = texte.data();
-    for (char& c : chiffres)
-        if (c == '.')
-            c = ',';
-    if (a < 0)
-        return moins + chiffres;
-    return signe && a > 0 ? "+" + chiffres : chiffres;
+    return Points(points, signe, moins, true);
+}
+
+std::string PointsEnColonne(double points, bool signe, const char* moins) {
+    return Points(points, signe, moins, false);
 }
 
 std::string MotPoints(double points) {

@@ -10,6 +10,9 @@
 // "2,5"), never "-0"; `signe` writes "+" before a gain. A loss takes the typographic minus when
 // `moins` is given ("−", for the screen), else "-".
 std::string PointsEnMots(double points, bool signe = false, const char* moins = "-");
+// The same with one decimal always ("3,0", "0,0"), for a column of figures, where "+3" beside
+// "+2,9" would read as two kinds of number.
+std::string PointsEnColonne(double points, bool signe = false, const char* moins = "-");
 
 // "point" below two, "points" from two, as French counts (after rounding as PointsEnMots does).
 std::string MotPoints(double points);

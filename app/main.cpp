@@ -3,13 +3,12 @@
 #include "game/base.h"
 #include "settings/data_folder.h"
 #include "ui/fonts.h"
+#include "ui/french_locale.h"
 #include "ui/main_f.h"
 #include "ui/random_face.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <chrono>
 
 namespace {
@@ -36,11 +35,7 @@ int main(int argc, char* argv[]) {
     {
         QApplication application(argc, argv);
         Presente();
-        // The desktop's own dialogs (files, questions) speak French as the game does, when Qt's
-        // translations are installed.
-        QTranslator traductionQt;
-        if (traductionQt.load("qtbase_fr", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QApplication::installTranslator(&traductionQt);
+        InstalleFrancais();
         EnregistrePolices();
         TFormMain FormMain;
         FormMain.show();

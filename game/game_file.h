@@ -20,6 +20,13 @@ inline constexpr int VersionFichierPartie = 1;
 // A game is at most 36 moves and a short header; anything far larger is not a game file.
 inline constexpr std::size_t TailleMaxFichierPartie = std::size_t{64} * 1024;
 
+// The message that refuses a file of `taille` bytes as too large. A caller that reads no more
+// than TailleMaxFichierPartie + 1 bytes gives the size the file system reports, or none when it
+// reports none (a pipe, a device), so that the player reads the file's real size.
+std::string MessageTropGrand(std::optional<std::uintmax_t> taille);
+// `n` with its thousands grouped as French writes them ("65 536", narrow no-break spaces).
+std::string NombreEnFrancais(std::uintmax_t n);
+
 // Where the turn on view stands once the recorded moves are played: the result of the last
 // move shown (the default; the verdict once all 36 turns are played), or the next turn opened
 // with its die rolling (Blitz) or still to pick (Master), its die stopped on a face (Blitz), or

@@ -2,6 +2,8 @@
 // against before the turn's steps play it.
 #include "game/game_file_faults.h"
 
+#include "game/cell_name.h"
+#include "game/game_file.h"
 #include "game/rules.h"
 
 namespace {
@@ -16,6 +18,23 @@ int FaceSur(const TPartie& p, int x, int y) {
 }
 
 } // namespace
+
+std::string NombreEnFrancais(std::uintmax_t n) {
+    const std::string chiffres = std::to_string(n);
+    std::string texte;
+    for (std::size_t i = 0; i < chiffres.size(); ++i) {
+        if (i > 0 && (chiffres.size() - i) % 3 == 0)
+            texte += "\u202F";
+        texte += chiffres[i];
+    }
+    return texte;
+}
+
+std::string MessageTropGrand(std::optional<std::uintmax_t> taille) {
+    const std::string limite = NombreEnFrancais(TailleMaxFichierPartie);
+    return taille ? FormeMessage(msg::TropGrand, {NombreEnFrancais(*taille), limite})
+                  : FormeMessage(msg::TropGrandSansTaille, {limite});
+}
 
 std::string FormeMessage(std::string_view modele, std::initializer_list<std::string> valeurs) {
     std::string texte;
@@ -105,14 +124,15 @@ std::string RefusDuCoup(const TPartie& p, const TCoupJoue& c) {
             for (int y = 0; y < TailleGrille; ++y)
                 if (p.Gr[x][y] == ndIndefini && !FaceMontree(rangee(y), c.Face) &&
                     !FaceMontree(colonne(x), c.Face))
-                    return FormeMessage(msg::PasseOuverte, {Nb(c.De), Nb(x), Nb(y)});
+                    return FormeMessage(msg::PasseOuverte, {Nb(c.De), NomDeCase(x, y), Nb(x), Nb(y)});
         return "";
     }
+    const std::string cellule = NomDeCase(c.x, c.y);
     if (p.Gr[c.x][c.y] != ndIndefini)
-        return FormeMessage(msg::CasePrise, {Nb(c.De), Nb(c.x), Nb(c.y), Nb(p.Gr[c.x][c.y])});
+        return FormeMessage(msg::CasePrise, {Nb(c.De), cellule, Nb(c.x), Nb(c.y), Nb(p.Gr[c.x][c.y])});
     if (FaceMontree(rangee(c.y), c.Face))
-        return FormeMessage(msg::RangeeVue, {Nb(c.De), Nb(c.x), Nb(c.y), Nb(c.Face)});
+        return FormeMessage(msg::RangeeVue, {Nb(c.De), cellule, Nb(c.x), Nb(c.y), Nb(c.Face)});
     if (FaceMontree(colonne(c.x), c.Face))
-        return FormeMessage(msg::ColonneVue, {Nb(c.De), Nb(c.x), Nb(c.y), Nb(c.Face)});
+        return FormeMessage(msg::ColonneVue, {Nb(c.De), cellule, Nb(c.x), Nb(c.y), Nb(c.Face)});
     return "";
 }

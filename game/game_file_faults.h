@@ -17,8 +17,12 @@
 // line gets "Ligne N : " before it, one about the file as a whole starts with a capital.
 
 namespace msg {
+// The size is the file's own, grouped in thousands as French writes numbers; when the system
+// does not give it, only that it is larger.
 inline constexpr std::string_view TropGrand =
     "Ce fichier est trop grand pour être une partie de Dorvane ({} octets, au plus {}).";
+inline constexpr std::string_view TropGrandSansTaille =
+    "Ce fichier est trop grand pour être une partie de Dorvane (plus de {} octets).";
 inline constexpr std::string_view Vide = "Ce fichier est vide.";
 inline constexpr std::string_view PasUnePartie =
     "ce n'est pas une partie de Dorvane : la première ligne serait « dorvane-game 1 ».";
@@ -48,8 +52,10 @@ inline constexpr std::string_view CoupMalForme =
     "coup mal formé ; on attend « DÉ FACE X Y » ou « DÉ FACE pass ».";
 inline constexpr std::string_view PasDeDe = "il n'y a pas de dé {} ; les dés vont de 1 à 36.";
 inline constexpr std::string_view PasDeFace = "un dé n'a pas de face {} ; les faces vont de 1 à 6.";
+// A cell of the board is named as the players know it ("A4"), followed by the file's own
+// numbers, which are the ones to mend; a cell off the board has only the file's numbers.
 inline constexpr std::string_view HorsPlateau =
-    "la case ({}, {}) est hors du plateau ; X et Y vont de 0 à 5.";
+    "la case « {} {} » est hors du plateau ; X et Y vont de 0 à 5.";
 inline constexpr std::string_view CoupDeTrop = "la partie est finie après le 36e tour ; ce coup est de trop.";
 inline constexpr std::string_view PasLeDeDuTour = "au tour {}, c'est le dé {} qui est lancé, pas le dé {}.";
 inline constexpr std::string_view PasSonDe =
@@ -58,13 +64,13 @@ inline constexpr std::string_view DejaJoue = "le dé {} a déjà été joué.";
 inline constexpr std::string_view PasSaFace =
     "le dé {} montre un {}, pas un {} : en Master, un dé garde sa face.";
 inline constexpr std::string_view CasePrise =
-    "le dé {} ne peut pas aller en ({}, {}) : la case est prise par le dé {}.";
+    "le dé {} ne peut pas aller en {} (« {} {} » dans le fichier) : la case est prise par le dé {}.";
 inline constexpr std::string_view RangeeVue =
-    "le dé {} ne peut pas aller en ({}, {}) : la rangée montre déjà un {}.";
+    "le dé {} ne peut pas aller en {} (« {} {} » dans le fichier) : la rangée montre déjà un {}.";
 inline constexpr std::string_view ColonneVue =
-    "le dé {} ne peut pas aller en ({}, {}) : la colonne montre déjà un {}.";
+    "le dé {} ne peut pas aller en {} (« {} {} » dans le fichier) : la colonne montre déjà un {}.";
 inline constexpr std::string_view PasseOuverte =
-    "le dé {} ne peut pas passer : la case ({}, {}) lui est ouverte.";
+    "le dé {} ne peut pas passer : la case {} (« {} {} » dans le fichier) lui est ouverte.";
 inline constexpr std::string_view CoupRefuse = "ce coup n'est pas permis à ce moment de la partie.";
 inline constexpr std::string_view PasFinie =
     "la partie n'est pas finie ({} coups sur 36) : elle n'a pas encore de résultat.";

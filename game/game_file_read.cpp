@@ -90,8 +90,7 @@ bool TLecteur::Syntaxe(const std::string& message) {
 
 TLecturePartie TLecteur::Lit(std::string_view texte) {
     if (texte.size() > TailleMaxFichierPartie) {
-        Refuse(0, FormeMessage(msg::TropGrand,
-                               {std::to_string(texte.size()), std::to_string(TailleMaxFichierPartie)}));
+        Refuse(0, MessageTropGrand(texte.size()));
         return Lecture;
     }
     if (const std::size_t k = PremierOctetInvalide(texte); k != std::string_view::npos) {

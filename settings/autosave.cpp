@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -48,10 +49,7 @@ TContenu LitContenu(const std::string& Chemin) {
         Contenu.Erreur = "le fichier existe mais ne peut pas être lu";
     } else if (Lus > TailleMaxFichierPartie) {
         const std::uintmax_t Taille = fs::file_size(CheminUtf8(Chemin), Code);
-        Contenu.Erreur =
-            "ce fichier est trop grand pour être une partie de Dorvane (" +
-            (Code ? "plus de " + std::to_string(TailleMaxFichierPartie) : std::to_string(Taille)) +
-            " octets, au plus " + std::to_string(TailleMaxFichierPartie) + ")";
+        Contenu.Erreur = MessageTropGrand(Code ? std::nullopt : std::optional<std::uintmax_t>(Taille));
     }
     Contenu.Texte.resize(Contenu.Erreur.empty() ? Lus : 0);
     return Contenu;

@@ -279,6 +279,7 @@ private:
     QTimer* minuteurSauvegarde_ = nullptr;
     bool repriseFaite_ = false;       // the game the last run left was looked for
     bool sauvegardeSignalee_ = false; // a failed write of the game in progress was told
+    bool partieGardee_ = false;       // a game in progress may be on disk, the last run's or ours
     std::string derniereSauvegarde_;  // the text last written, so an unchanged game is not
     QString dossierParties_;          // where the last game file was saved or opened
     double echelle_ = 1;              // of the picture in the client area

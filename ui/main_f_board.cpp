@@ -111,7 +111,9 @@ void TFormMain::PaintBoxGrillePaint(TPaintBox& sender, QPainter& painter) {
     if (Indice->Montre() && DansGrille(Indice->x(), Indice->y()))
         anneau(Indice->x(), Indice->y());
     painter.restore();
-    if (CurseurVisible) {
+    // The review's move is about the dot and the ring: the cursor, left from the game, comes back
+    // with it.
+    if (CurseurVisible && !Revue.Active) {
         const QRect r(xCurseur * t + 1, yCurseur * t + 1, t - 3, t - 3);
         Contour(painter, EpaisseurCurseur, [&] { painter.drawRect(r.adjusted(1, 1, -1, -1)); });
     }

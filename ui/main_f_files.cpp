@@ -7,16 +7,17 @@
 #include "game/game_file_faults.h"
 #include "game/table.h"
 #include "settings/autosave.h"
+#include "settings/game_file_disk.h"
 #include "settings/safe_file.h"
 #include "settings/statistics.h"
 #include "ui/automaton_player.h"
+#include "ui/file_dialog.h"
 #include "ui/hint.h"
 
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -61,15 +62,19 @@ void TFormMain::SauvePartieEnCours(TDurabilite durabilite) {
     // A move shown by the review is no game in progress: the game is the one it came back to.
     if (table_->RevueActive())
         return;
+    // No game in progress any more: whatever was kept goes, even when no write of this run
+    // succeeded, so that a game finished or replaced never comes back at the next start.
     if (!table_->EnCours()) {
-        if (!derniereSauvegarde_.empty())
+        if (partieGardee_)
             EffacePartieEnCours();
+        partieGardee_ = false;
         derniereSauvegarde_.clear();
         return;
     }
     std::string texte = EcritPartie(PartieActuelle());
     if (texte == derniereSauvegarde_ && durabilite == drSysteme)
         return;
+    partieGardee_ = true;
     std::string erreur;
     // A failure is told once; the game goes on and the next step tries again.
     if (EcritTextePartieEnCours(texte, &erreur, nullptr, durabilite)) {
@@ -108,8 +113,8 @@ bool TFormMain::ChargePartie(const TPartieFichier& partie, bool compteLeResultat
 
 void TFormMain::ReprendPartieEnCours() {
     TReprise reprise = LitPartieEnCours();
-    if (reprise.Partie && Partie)
-        ChargePartie(*reprise.Partie, true);
+    if (reprise.Partie && Partie && ChargePartie(*reprise.Partie, true))
+        partieGardee_ = true;
     // Told once the window is on the screen, so the player sees what it is about.
     if (!reprise.Message.empty())
         QTimer::singleShot(0, this, [this, message = QString::fromStdString(reprise.Message)] {
@@ -118,16 +123,10 @@ void TFormMain::ReprendPartieEnCours() {
 }
 
 bool TFormMain::OuvrePartie(const QString& chemin) {
-    QFile fichier(chemin);
-    QString erreur;
-    std::string texte;
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        erreur = Texte("le fichier ne peut pas être lu (") + fichier.errorString() + ").";
-    } else {
-        // One byte past the limit is enough for the reader to refuse a file too large.
-        const QByteArray octets = fichier.read(static_cast<qint64>(TailleMaxFichierPartie) + 1);
-        texte.assign(octets.constData(), static_cast<std::size_t>(octets.size()));
-        const TLecturePartie lecture = LitPartie(texte);
+    const TFichierPartieLu fichier = LitFichierPartie(chemin.toStdString());
+    QString erreur = QString::fromStdString(fichier.Erreur);
+    if (fichier.Lu) {
+        const TLecturePartie lecture = LitPartie(fichier.Texte);
         // A game opened may not have been played here: its result is not counted.
         if (lecture.Partie && ChargePartie(*lecture.Partie, false)) {
             partieOuverte_ = true;
@@ -162,8 +161,8 @@ void TFormMain::MenuItemEnregistrerClick() {
     if (table_->Moment() == mtRepos)
         return;
     const QString nom = QDateTime::currentDateTime().toString("'Dorvane' yyyy-MM-dd HH'h'mm'.dorvane'");
-    QString chemin = QFileDialog::getSaveFileName(this, Texte(TitreEnregistrer), DossierParties() + "/" + nom,
-                                                  Texte(FiltreParties));
+    QString chemin = FichierOuEnregistrer(this, Texte(TitreEnregistrer), DossierParties() + "/" + nom,
+                                          Texte(FiltreParties));
     if (chemin.isEmpty())
         return;
     if (!chemin.contains('.', Qt::CaseSensitive) || QFileInfo(chemin).suffix().isEmpty())
@@ -174,8 +173,7 @@ void TFormMain::MenuItemEnregistrerClick() {
 
 void TFormMain::MenuItemOuvrirClick() {
     Automate->Annule();
-    const QString chemin =
-        QFileDialog::getOpenFileName(this, Texte(TitreOuvrir), DossierParties(), Texte(FiltreParties));
+    const QString chemin = FichierAOuvrir(this, Texte(TitreOuvrir), DossierParties(), Texte(FiltreParties));
     if (!chemin.isEmpty()) {
         dossierParties_ = QFileInfo(chemin).absolutePath();
         if (OuvrePartie(chemin))

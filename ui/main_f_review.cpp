@@ -10,6 +10,7 @@
 #include "ui/review_dialog.h"
 
 #include <QAction>
+#include <QMessageBox>
 
 bool TFormMain::AnalyseDisponible() const {
     return table_->Finie() || partieOuverte_;
@@ -18,7 +19,19 @@ bool TFormMain::AnalyseDisponible() const {
 void TFormMain::MenuItemAnalyserClick() {
     if (!AnalyseDisponible())
         return;
+    const std::vector<TCoupJoue>& historique = table_->Historique();
+    const std::vector<TCoupJoue> coups(
+        historique.begin(), historique.begin() + static_cast<std::ptrdiff_t>(table_->NbCoupsJoues()));
     Automate->Annule();
+    // An unfinished game is refused at once, before any window of the review opens; the
+    // computer does not play behind the message.
+    if (const std::string refus = RefusAnalyse(Partie->FMode, coups); !refus.empty()) {
+        QMessageBox::warning(this, QString::fromUtf8("Analyse de la partie"),
+                             QString::fromUtf8("Cette partie ne peut pas être analysée.\n%1")
+                                 .arg(QString::fromStdString(refus)));
+        Automate->Reprend();
+        return;
+    }
     OteIndice();
     TJoueursAnalyse joueurs;
     for (TIdJoueur j : {jGauche, jDroite}) {
@@ -26,11 +39,7 @@ void TFormMain::MenuItemAnalyserClick() {
         joueurs.Couleurs[j] = ValeurCouleur[CouleurJoueur[j]];
     }
     {
-        const std::vector<TCoupJoue>& coups = table_->Historique();
-        TFormAnalyse dialogue(
-            this, Partie->FMode,
-            {coups.begin(), coups.begin() + static_cast<std::ptrdiff_t>(table_->NbCoupsJoues())}, joueurs,
-            BudgetRevue);
+        TFormAnalyse dialogue(this, Partie->FMode, coups, joueurs, BudgetRevue);
         dialogue.CoupChoisi = [this](int coup, const TAnalyseCoup& k) { MontreCoupAnalyse(coup, k); };
         dialogue.PlaceACote(QRect(PaintBoxGrille->mapToGlobal(QPoint(0, 0)), PaintBoxGrille->size()));
         dialogue.exec();

@@ -32,7 +32,9 @@ double Pas(double echelle) {
 
 TCourbeAnalyse::TCourbeAnalyse(QWidget* parent) : QWidget(parent) {
     setObjectName("CourbeAnalyse");
-    setFixedSize(LargeurCourbe, HauteurCourbe);
+    setFixedHeight(HauteurCourbe);
+    setMinimumWidth(LargeurMinimale);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

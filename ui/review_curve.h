@@ -33,8 +33,10 @@ public:
 
     QSize sizeHint() const override { return {LargeurCourbe, HauteurCourbe}; }
 
-    // Narrow enough that the dialog can stand beside the board on a small screen.
+    // Narrow enough that the dialog can stand beside the board on a small screen; narrower
+    // still where the screen leaves less room beside the board, 36 moves kept apart.
     static constexpr int LargeurCourbe = 400;
+    static constexpr int LargeurMinimale = 280;
     static constexpr int HauteurCourbe = 170;
 
 protected:

@@ -246,23 +246,24 @@ void TFormAnalyse::PlaceACote(const QRect& aEviter) {
         return;
     const QRect dispo = ecran->availableGeometry();
     // Its whole content when the screen has room for it, else as much as fits, scrolling.
-    QSize voulue =
-        defilement_->widget()->sizeHint().grownBy(layout()->contentsMargins()) + QSize(0, HauteurBoutons());
+    const QMargins marges = layout()->contentsMargins();
+    QSize voulue = defilement_->widget()->sizeHint().grownBy(marges) + QSize(0, HauteurBoutons());
     const QSize libre = dispo.size().shrunkBy(CadreEstime);
-    if (voulue.height() > libre.height())
-        voulue.rwidth() += defilement_->verticalScrollBar()->sizeHint().width();
-    resize(std::min(voulue.width(), libre.width()), std::min(voulue.height(), libre.height()));
+    const int barre =
+        voulue.height() > libre.height() ? defilement_->verticalScrollBar()->sizeHint().width() : 0;
+    voulue.rwidth() += barre;
+    voulue = voulue.boundedTo(libre);
+    // Narrower, the list of moves scrolls sideways; nothing else of the content can give way.
+    const int minimale =
+        defilement_->widget()->minimumSizeHint().width() + marges.left() + marges.right() + barre;
     // The frame the window manager adds is not known before the dialog shows: room is left for
     // a title bar and borders.
-    const QSize cadre = size().grownBy(CadreEstime);
-    const int y = std::clamp(aEviter.top() - CadreEstime.top(), dispo.top(),
-                             std::max(dispo.top(), dispo.bottom() + 1 - cadre.height()));
-    const int adroite = aEviter.right() + 1 + Espacement;
-    const int agauche = aEviter.left() - Espacement - cadre.width();
-    if (adroite + cadre.width() <= dispo.right() + 1)
-        move(adroite, y);
-    else if (agauche >= dispo.left())
-        move(agauche, y);
+    const QRect place = ::PlaceACote(voulue, minimale, aEviter, dispo, Espacement);
+    const QSize taille = place.size().shrunkBy(CadreEstime);
+    // Narrowed, the list's long titles take two lines, so that its columns keep their words.
+    liste_->setHeaderLabels(TitresAnalyse(mode_, taille.width() < voulue.width()));
+    resize(taille);
+    move(place.topLeft());
 }
 
 void TFormAnalyse::ChoisitCoup(int coup) {

@@ -1,6 +1,7 @@
 #include "ui/review_texts.h"
 
 #include "ai/analysis_words.h"
+#include "game/cell_name.h"
 
 namespace {
 
@@ -14,17 +15,22 @@ QString PointsAnalyse(double points, bool signe) {
     return QString::fromStdString(PointsEnMots(points, signe, "−"));
 }
 
+QString PointsColonne(double points, bool signe) {
+    return QString::fromStdString(PointsEnColonne(points, signe, "−"));
+}
+
 QString NomCase(int x, int y) {
-    return QString("%1%2").arg(QChar('A' + x)).arg(y + 1);
+    return QString::fromStdString(NomDeCase(x, y));
 }
 
 QString TexteCoup(int face, int x, int y) {
     return x < 0 ? Texte("%1 passé").arg(face) : Texte("%1 en %2").arg(face).arg(NomCase(x, y));
 }
 
-QStringList TitresAnalyse(TModeJeu mode) {
-    QStringList titres{Texte("Tour"),  Texte("Joueur"),   Texte("Coup joué"),
-                       Texte("Perte"), Texte("Jugement"), Texte("Coup de l'Expert")};
+QStringList TitresAnalyse(TModeJeu mode, bool serres) {
+    QStringList titres{
+        Texte("Tour"),  Texte("Joueur"),   Texte(serres ? "Coup\njoué" : "Coup joué"),
+        Texte("Perte"), Texte("Jugement"), Texte(serres ? "Coup de\nl'Expert" : "Coup de l'Expert")};
     if (mode == mjBlitz)
         titres << Texte("Dés");
     return titres;
@@ -39,12 +45,12 @@ QStringList LigneAnalyse(const TAnalyseCoup& k, int numero, const QString& joueu
     QStringList ligne{QString::number(numero),
                       joueur,
                       TexteCoup(k.Coup.Face, k.Coup.x, k.Coup.y),
-                      PointsAnalyse(k.Perte()),
+                      PointsColonne(k.Perte()),
                       k.Erreur()        ? Texte("erreur")
                       : k.Imprecision() ? Texte("imprécision")
                                         : QString(),
                       memeCoup ? Texte("le même") : TexteCoup(faceMeilleure, k.Meilleur.x, k.Meilleur.y)};
     if (mode == mjBlitz)
-        ligne << PointsAnalyse(k.Chance, true);
+        ligne << PointsColonne(k.Chance, true);
     return ligne;
 }

@@ -37,3 +37,29 @@ double EchelleQuiTient(QSize taille, double voulue, const QRect& dispo, const QM
     return std::min({voulue, static_cast<double>(libre.width()) / taille.width(),
                      static_cast<double>(libre.height()) / taille.height()});
 }
+
+QRect PlaceACote(QSize voulue, int minimale, const QRect& aEviter, const QRect& dispo, int ecart,
+                 const QMargins& cadre) {
+    const int bords = cadre.left() + cadre.right();
+    const int droite = aEviter.right() + 1 + ecart;     // the left edge of a window on the right
+    const int gauche = aEviter.left() - ecart;          // the right edge of a window on the left
+    const int placeDroite = dispo.right() + 1 - droite; // frame widths that fit on each side
+    const int placeGauche = gauche - dispo.left();
+    int largeur = voulue.width() + bords;
+    bool aDroite = true;
+    if (largeur <= placeDroite) {
+        aDroite = true;
+    } else if (largeur <= placeGauche) {
+        aDroite = false;
+    } else {
+        aDroite = placeDroite >= placeGauche;
+        largeur = std::max(std::max(placeDroite, placeGauche), std::min(largeur, minimale + bords));
+    }
+    largeur = std::min(largeur, dispo.width());
+    const int x =
+        aDroite ? std::min(droite, dispo.right() + 1 - largeur) : std::max(gauche - largeur, dispo.left());
+    const int hauteur = voulue.height() + cadre.top() + cadre.bottom();
+    const int y = std::clamp(aEviter.top() - cadre.top(), dispo.top(),
+                             std::max(dispo.top(), dispo.bottom() + 1 - hauteur));
+    return {x, y, largeur, hauteur};
+}

@@ -37,3 +37,13 @@ TPlacement PlaceDansEcran(QSize client, int barre, const QRect& dispo, const QMa
 // The scale for a dialog of `taille` at scale 1 that follows the window's scale `voulue`, brought
 // down as far as needed for it to fit, with its frame `cadre`, in the free area `dispo`.
 double EchelleQuiTient(QSize taille, double voulue, const QRect& dispo, const QMargins& cadre = CadreEstime);
+
+// Where a window goes beside `aEviter` (in the review, the board) in the free area `dispo`, its
+// frame `cadre`: to the right of it, `ecart` pixels away, else to its left, at the width
+// `voulue` asks when that side has room for it; else on the side with more room, narrowed to
+// that room but never below `minimale`. Only when not even that fits does it reach over
+// `aEviter`, as little as the screen allows. Its top is level with aEviter's where the screen
+// allows. The rectangle returned is the whole window, frame included; `voulue` and `minimale`
+// are client sizes, `voulue` already within the screen.
+QRect PlaceACote(QSize voulue, int minimale, const QRect& aEviter, const QRect& dispo, int ecart,
+                 const QMargins& cadre = CadreEstime);

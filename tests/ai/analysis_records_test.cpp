@@ -53,9 +53,9 @@ const TRecordAbime RecordsAbimes[] = {
     {"die out of turn", mjBlitz, [](TCoups& c) { c[11].De = c[12].De; },
      "Le coup 12 ne peut pas être rejoué : c'est le dé 12 qui est lancé à ce tour, pas le dé 13."},
     {"cell taken", mjBlitz, [](TCoups& c) { c[0] = Pose(1, 3, 0, 0), c[1] = Pose(2, 5, 0, 0); },
-     "Le coup 2 ne peut pas être rejoué : le dé 2 ne peut pas aller en (0, 0) : la case est prise."},
+     "Le coup 2 ne peut pas être rejoué : le dé 2 ne peut pas aller en A1 : la case est prise."},
     {"face shown in the row", mjBlitz, [](TCoups& c) { c[0] = Pose(1, 3, 0, 0), c[1] = Pose(2, 3, 4, 0); },
-     "Le coup 2 ne peut pas être rejoué : le dé 2 ne peut pas aller en (4, 0) : sa rangée ou sa colonne "
+     "Le coup 2 ne peut pas être rejoué : le dé 2 ne peut pas aller en E1 : sa rangée ou sa colonne "
      "montre déjà un 3."},
     {"pass with a cell open", mjBlitz, [](TCoups& c) { c[0] = Passe(1, 4); },
      "Le coup 1 ne peut pas être rejoué : le dé 1 ne peut pas passer : une case lui est ouverte."},
@@ -75,16 +75,18 @@ const TRecordAbime RecordsAbimes[] = {
      "Le coup 1 ne peut pas être rejoué : le dé 1 montre un 1, pas un 2."},
     {"face shown in the column", mjMaster,
      [](TCoups& c) { c[0] = Pose(1, 1, 0, 0), c[1] = Pose(2, 1, 0, 3); },
-     "Le coup 2 ne peut pas être rejoué : le dé 2 ne peut pas aller en (0, 3) : sa rangée ou sa colonne "
+     "Le coup 2 ne peut pas être rejoué : le dé 2 ne peut pas aller en A4 : sa rangée ou sa colonne "
      "montre déjà un 1."},
     {"no such die", mjMaster, [](TCoups& c) { c[0].De = static_cast<TNumDe>(40); },
      "Le coup 1 ne peut pas être rejoué : il n'y a pas de dé 40 ; les dés vont de 1 à 36."},
     {"twenty moves", mjMaster, [](TCoups& c) { c.resize(20); },
-     "La partie n'est pas terminée : seuls 20 coups sur 36 ont été joués."},
+     "La partie n'est pas terminée : il manque 16 coups (20 joués sur 36)."},
+    {"thirty-five moves", mjBlitz, [](TCoups& c) { c.resize(35); },
+     "La partie n'est pas terminée : il manque le dernier coup (35 joués sur 36)."},
     {"one move", mjBlitz, [](TCoups& c) { c.resize(1); },
-     "La partie n'est pas terminée : seul 1 coup sur 36 a été joué."},
+     "La partie n'est pas terminée : il manque 35 coups (1 seul joué sur 36)."},
     {"no move", mjMaster, [](TCoups& c) { c.clear(); },
-     "La partie n'est pas terminée : aucun coup n'a été joué."},
+     "La partie n'est pas terminée : il manque les 36 coups (aucun n'a été joué)."},
 };
 
 TEST(AnalyseRecord, ADamagedOrUnfinishedRecordIsRefusedWithItsMessage) {
@@ -97,7 +99,11 @@ TEST(AnalyseRecord, ADamagedOrUnfinishedRecordIsRefusedWithItsMessage) {
         EXPECT_FALSE(r.Analyse);
         EXPECT_FALSE(progres) << "a refused record was searched";
         EXPECT_EQ(r.Erreur, cas.Message);
+        // The window asks first, before it opens the review: the same answer, at once.
+        EXPECT_EQ(RefusAnalyse(cas.Mode, coups), cas.Message);
     }
+    for (const TModeJeu mode : {mjBlitz, mjMaster})
+        EXPECT_EQ(RefusAnalyse(mode, PartieEntiere(mode)), "") << "a whole game is taken";
 }
 
 // Cancelled before it starts: nothing is searched, nothing is said.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <limits>
@@ -21,6 +22,7 @@
 #include <optional>
 #include <random>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -160,8 +162,10 @@ void VerifieCourbeEtBilans(const TAnalyse& a, int margeReelle) {
         }
         sommes[k.Joueur].Perte += k.Perte();
         sommes[k.Joueur].Chance += k.Chance;
-        sommes[k.Joueur].Erreurs += k.Perte() >= SeuilErreur;
-        sommes[k.Joueur].Imprecisions += k.Perte() >= SeuilImprecision && k.Perte() < SeuilErreur;
+        // Judged on the loss as the list shows it, to one decimal.
+        const double montree = std::round(k.Perte() * 10) / 10;
+        sommes[k.Joueur].Erreurs += montree >= SeuilErreur;
+        sommes[k.Joueur].Imprecisions += montree >= SeuilImprecision && montree < SeuilErreur;
     }
     EXPECT_EQ(a.Coups.back().MargeGauche, margeReelle);
     for (const TIdJoueur j : {jGauche, jDroite}) {
@@ -254,6 +258,47 @@ TEST_P(AnalyseParMode, AThrownAwayCaptureLosesItsWorth) {
         return;
     }
     FAIL() << "no game of the first hundred seeds offers a capture on its last turn";
+}
+
+// A move as good as the best is the best: whichever of several cells of equal worth is played, the
+// review names it as Expert's move and counts no loss, so that a player is never told of a
+// "better" move that is only as good as his.
+TEST_P(AnalyseParMode, ThePlayedMoveWinsATie) {
+    const TModeJeu mode = GetParam();
+    int egalites = 0;
+    for (std::uint64_t graine = 1; graine < 60 && egalites < 2; ++graine) {
+        const TCoups debut = Debut(mode, graine);
+        const TEtatJeu e = Ouverture(mode, debut);
+        const TNumDe de = mode == mjBlitz ? e.De : static_cast<TNumDe>(std::countr_zero(e.EnAttente));
+        const int face = mode == mjBlitz ? 1 + static_cast<int>(graine % NbFaces) : FaceImprimee(de);
+        const auto fins = FinsPossibles(mode, debut, de, face);
+        const int meilleure = std::max_element(fins.begin(), fins.end(), [](const auto& a, const auto& b) {
+                                  return a.second < b.second;
+                              })->second;
+        std::vector<TCoupJoue> egales;
+        for (const auto& [c, marge] : fins)
+            if (marge == meilleure)
+                egales.push_back(c);
+        if (egales.size() < 2)
+            continue;
+        ++egalites;
+        // Each of them in turn, first and last of the generator's order alike.
+        for (const TCoupJoue& c : egales) {
+            SCOPED_TRACE(testing::Message() << "seed " << graine << ", die " << int{c.De} << " on ("
+                                            << int{c.x} << ", " << int{c.y} << ") among " << egales.size());
+            TCoups coups = debut;
+            coups.push_back(c);
+            const TResultatAnalyse r = AnalysePartieAvec(BudgetDeTest, mode, coups, Jamais);
+            ASSERT_TRUE(r.Analyse) << r.Erreur;
+            const TAnalyseCoup& k = r.Analyse->Coups.back();
+            EXPECT_EQ((std::tuple{k.Meilleur.De, k.Meilleur.x, k.Meilleur.y}),
+                      (std::tuple{c.De, int{c.x}, int{c.y}}))
+                << "another move of the same worth named as the better one";
+            EXPECT_EQ(k.Perte(), 0);
+            EXPECT_EQ(k.ValeurMeilleure, k.ValeurJouee);
+        }
+    }
+    EXPECT_EQ(egalites, 2) << "too few last turns with cells of equal worth among the seeds";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AnalyseParMode, testing::Values(mjBlitz, mjMaster),

@@ -4,6 +4,8 @@
 // computer are counted.
 #include "tests/alone/alone_fixture.h"
 
+#include "ai/automate.h"
+#include "game/game_file.h"
 #include "settings/autosave.h"
 #include "settings/statistics.h"
 
@@ -12,7 +14,10 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <atomic>
+#include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -27,11 +32,42 @@ public:
         f.write(octets);
     }
 
+    // The game kept on disk once the event's steps are written: read as the file holds it, without
+    // what taking it up at a start would do to it (a finished game is dropped there). None when
+    // there is no file.
+    std::optional<TPartieFichier> Gardee() {
+        QCoreApplication::processEvents();
+        QFile f(QString::fromStdString(CheminPartieEnCours()));
+        if (!f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const TLecturePartie lu = LitPartie(f.readAll().toStdString());
+        EXPECT_TRUE(lu.Partie) << lu.Erreur;
+        return lu.Partie;
+    }
+    bool FichierGarde() const { return QFile::exists(QString::fromStdString(CheminPartieEnCours())); }
+    // Makes every write of the game in progress fail, or lets them through again: each name that a
+    // write would take for its new file is a folder's.
+    void BloqueEcritures(bool bloque) const {
+        for (int i = 0; i < 100; ++i) {
+            const QString nom = QString::fromStdString(CheminPartieEnCours()) + QString(".tmp%1").arg(i);
+            if (bloque)
+                ASSERT_TRUE(QDir().mkpath(nom));
+            else
+                ASSERT_TRUE(QDir(nom).removeRecursively());
+        }
+    }
+    std::vector<TCoupJoue> CoupsEnVigueur() const {
+        const auto& h = Fenetre->Historique();
+        return {h.begin(), h.begin() + static_cast<std::ptrdiff_t>(Fenetre->NbCoupsJoues())};
+    }
+
     // The program stops and starts again on the same data folder, as a new run would. No event
     // is handled yet, so the computer has not taken its next step.
-    void Redemarre() {
+    void Redemarre(const std::function<void()>& entreDeux = {}) {
         Fenetre->close();
         Fenetre.reset();
+        if (entreDeux)
+            entreDeux();
         Partie = std::make_unique<TPartie>(mjBlitz);
         CouleurJoueur = {cNoir, cBleu, cRouge};
         Fenetre = std::make_unique<TFormMain>();
@@ -124,21 +160,166 @@ TEST_F(GameFilesTest, ABadFileChangesNothing) {
         {"vide.dorvane", "", "vide"},
         {"version.dorvane", "dorvane-game 9\nmode blitz\n", "Ligne 1"},
         {"coup.dorvane", "dorvane-game 1\nmode blitz\nleft blue person\nright red person\n1 4 9 9\n",
-         "Ligne 5"},
-        {"absent.dorvane", QByteArray(), "lu"},
+         "Ligne 5 : la case « 9 9 » est hors du plateau"},
+        {"regle.dorvane",
+         "dorvane-game 1\nmode blitz\nleft blue person\nright red person\n1 5 2 3\n2 5 0 3\n",
+         "Ligne 6 : le dé 2 ne peut pas aller en A4 (« 0 3 » dans le fichier) : la rangée montre déjà un 5."},
+        {"enorme.dorvane", QByteArray(1'048'790, '#'),
+         "Ce fichier est trop grand pour être une partie de Dorvane (1\u202F048\u202F790 octets, au plus "
+         "65\u202F536)."},
+        {"absent.dorvane", QByteArray(), "Ce fichier n'existe pas."},
+        {"dossier.dorvane", QByteArray(), "C'est un dossier, pas un fichier."},
     };
+    ASSERT_TRUE(QDir(Dossier.path()).mkdir("dossier.dorvane"));
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
         const QString chemin = Chemin(c.Nom);
-        if (QString(c.Nom) != "absent.dorvane")
+        if (!c.Octets.isNull())
             Ecrit(chemin, c.Octets);
         const Repondeur message;
         EXPECT_FALSE(Fenetre->OuvrePartie(chemin));
         EXPECT_TRUE(message.Texte().contains(chemin)) << message.Texte().toStdString();
-        EXPECT_TRUE(message.Texte().contains(c.Attendu)) << message.Texte().toStdString();
+        EXPECT_TRUE(message.Texte().contains(QString::fromUtf8(c.Attendu))) << message.Texte().toStdString();
         EXPECT_EQ(Capture(), avant);
         EXPECT_EQ(EcartEcran(*Fenetre), "");
     }
+}
+
+// The largest file allowed opens like any other.
+TEST_F(GameFilesTest, AFileOfTheLargestSizeOpens) {
+    TPartieFichier f;
+    f.Mode = mjMaster;
+    f.Joueurs[jGauche] = {cVert, false};
+    f.Joueurs[jDroite] = {cOrange, false};
+    std::string texte = EcritPartie(f) + "#";
+    texte += std::string(TailleMaxFichierPartie - texte.size() - 1, '-') + "\n";
+    ASSERT_EQ(texte.size(), TailleMaxFichierPartie);
+    Ecrit(Chemin("juste.dorvane"), QByteArray::fromStdString(texte));
+    const Repondeur message;
+    EXPECT_TRUE(Fenetre->OuvrePartie(Chemin("juste.dorvane"))) << message.Texte().toStdString();
+    EXPECT_TRUE(message.Textes.isEmpty());
+    EXPECT_EQ(Fenetre->PartieActuelle().Mode, mjMaster);
+}
+
+// The game kept on disk is always the one in progress: the moves in effect, never those taken
+// back; the empty game of a new one; nothing once the game is over.
+TEST_F(GameFilesTest, TheKeptGameIsTheGameInProgress) {
+    Nouvelle(mjMaster);
+    for (int tour = 0; tour < 6; ++tour)
+        JoueTour();
+    std::optional<TPartieFichier> g = Gardee();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Coups, CoupsEnVigueur());
+    EXPECT_EQ(g->Coups.size(), 6u);
+    Declenche("MenuItemAnnuler");
+    Declenche("MenuItemAnnuler");
+    ASSERT_LT(Fenetre->NbCoupsJoues(), Fenetre->Historique().size());
+    g = Gardee();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Coups, CoupsEnVigueur()) << "moves taken back were kept as in effect";
+    EXPECT_EQ(*g, Fenetre->PartieActuelle());
+
+    Nouvelle(mjBlitz);
+    g = Gardee();
+    EXPECT_TRUE(!g || g->Coups.empty()) << "the game left is kept after a new one began";
+
+    for (int tour = 0; tour <= NbTours && !Finie(); ++tour)
+        JoueTour();
+    ASSERT_TRUE(Finie());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(FichierGarde()) << "a finished game is kept";
+}
+
+// A game taken up at a start and finished while no write of this run succeeds leaves nothing
+// either: the file of the last run goes all the same.
+TEST_F(GameFilesTest, AGameFinishedWhileWritesFailIsNotKept) {
+    Nouvelle(mjMaster);
+    for (int tour = 0; tour < 4; ++tour)
+        JoueTour();
+    const Repondeur message;
+    Redemarre([&] {
+        ASSERT_TRUE(FichierGarde());
+        BloqueEcritures(true);
+    });
+    ASSERT_EQ(Fenetre->NbCoupsJoues(), 4u);
+    // Each turn written, as the program does between two presses.
+    for (int tour = 0; tour <= NbTours && !Finie(); ++tour) {
+        QCoreApplication::processEvents();
+        JoueTour();
+    }
+    ASSERT_TRUE(Finie());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(message.Textes.size(), 1)
+        << "the failed writes are told once: " << message.Texte().toStdString();
+    EXPECT_FALSE(FichierGarde()) << "the finished game would come back at the next start";
+    BloqueEcritures(false);
+}
+
+// A failed write is told once, not at every move; once a write succeeds again, the next failure
+// is told again.
+TEST_F(GameFilesTest, AFailedWriteIsToldOnceUntilAWriteSucceeds) {
+    Nouvelle(mjMaster);
+    const Repondeur message;
+    BloqueEcritures(true);
+    JoueTour();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(message.Textes.size(), 1);
+    EXPECT_TRUE(
+        message.Texte().startsWith(QString::fromUtf8("La partie en cours n'a pas pu être enregistrée")))
+        << message.Texte().toStdString();
+    JoueTour();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(message.Textes.size(), 1) << "told again before any write succeeded";
+    BloqueEcritures(false);
+    JoueTour();
+    const std::optional<TPartieFichier> g = Gardee();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Coups, CoupsEnVigueur());
+    EXPECT_EQ(message.Textes.size(), 1);
+    BloqueEcritures(true);
+    JoueTour();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(message.Textes.size(), 2) << "a failure after a good write is not told";
+    BloqueEcritures(false);
+}
+
+// A game opened from a file or taken up at a start is played by the computer at its own level,
+// the one ticked in the menu, not at the level in force before.
+TEST_F(GameFilesTest, TheComputerPlaysAtTheLevelOfTheGameOpenedOrTakenUp) {
+    std::vector<int> niveaux;
+    const auto ecoute = [&niveaux](TJoueurAutomate& a) {
+        a.Recherche = [&niveaux](const TEtatJeu& etat, int niveau, std::uint64_t graine,
+                                 const std::atomic<bool>&) {
+            niveaux.push_back(niveau);
+            return CoupGlouton(etat, graine);
+        };
+    };
+    ecoute(A());
+    Fenetre->MenuItemNiveau[0]->trigger();
+    // The computer on the left: its turn opens the game.
+    TPartieFichier f;
+    f.Mode = mjMaster;
+    f.Joueurs[jGauche] = {cVert, true};
+    f.Joueurs[jDroite] = {cOrange, false};
+    f.Niveau = 3;
+    Ecrit(Chemin("expert.dorvane"), QByteArray::fromStdString(EcritPartie(f)));
+    ASSERT_TRUE(Fenetre->OuvrePartie(Chemin("expert.dorvane")));
+    EXPECT_TRUE(Fenetre->MenuItemNiveau[3]->isChecked());
+    JoueTout();
+    ASSERT_FALSE(niveaux.empty());
+    EXPECT_EQ(niveaux, std::vector<int>(niveaux.size(), 3)) << "opened from a file";
+
+    Fenetre->MenuItemNiveau[0]->trigger();
+    f.Niveau = 2;
+    Redemarre([&] { ASSERT_TRUE(EcritPartieEnCours(f)); });
+    EXPECT_TRUE(Fenetre->MenuItemNiveau[2]->isChecked());
+    niveaux.clear();
+    A().Annule();
+    ecoute(A());
+    A().Reprend();
+    JoueTout();
+    ASSERT_FALSE(niveaux.empty());
+    EXPECT_EQ(niveaux, std::vector<int>(niveaux.size(), 2)) << "taken up at a start";
 }
 
 // An unreadable game in progress is set aside, never deleted; the window starts fresh and says so

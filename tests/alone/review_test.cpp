@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -199,12 +200,39 @@ TEST_P(ReviewTest, ACancelledReviewLeavesNothingBehind) {
     EXPECT_EQ(EcartEcran(*Fenetre), "");
 }
 
+// The keyboard's cursor, left on the board from the game, is not drawn over a move of the review,
+// beside its dot and ring; it comes back with the game.
+TEST_P(ReviewTest, TheCursorGoesWhileAMoveIsShownAndComesBackWithTheGame) {
+    JoueUnePartie(GetParam(), 11);
+    Fenetre->BudgetRevue = BudgetRapide;
+    Fenetre->CurseurVisible = true;
+    Fenetre->xCurseur = 4;
+    Fenetre->yCurseur = 2;
+    const auto cadre = [&] { return PixelCase(4, 2, TailleCase / 2, 2) == QColor(Qt::white); };
+    ASSERT_TRUE(cadre()) << "the cursor is drawn at the verdict";
+    Analyse([&](TFormAnalyse& d) {
+        d.AttendLAnalyse();
+        ASSERT_TRUE(d.Analyse());
+        for (const int k : {0, 20, NbTours - 1}) {
+            d.ChoisitCoup(k);
+            ASSERT_TRUE(Fenetre->Revue.Active);
+            EXPECT_FALSE(cadre()) << "move " << k + 1;
+            EXPECT_EQ(EcartEcran(*Fenetre), "");
+        }
+        d.accept();
+    });
+    EXPECT_FALSE(Fenetre->Revue.Active);
+    EXPECT_TRUE(Fenetre->CurseurVisible);
+    EXPECT_TRUE(cadre()) << "back with the game";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ReviewTest, testing::Values(mjBlitz, mjMaster));
 
 // A game opened from a file is offered for review; an unfinished one is refused with its reason
 // and the game stays as it was.
 class ReviewRefusalTest : public SeulTest {};
 
+// Refused before any window of the review opens, with how many moves the game lacks.
 TEST_F(ReviewRefusalTest, AnUnfinishedGameIsRefusedWithItsReason) {
     Nouvelle(mjMaster);
     for (int tour = 0; tour < 5; ++tour)
@@ -215,13 +243,25 @@ TEST_F(ReviewRefusalTest, AnUnfinishedGameIsRefusedWithItsReason) {
     ASSERT_TRUE(Fenetre->OuvrePartie(chemin));
     ASSERT_TRUE(Actif("MenuItemAnalyser"));
     const Vue avant = Capture();
+    // Whatever shows while the refusal is up, and whether a review was ever made.
+    int revuesVues = 0;
+    QTimer guet;
+    guet.setInterval(1);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            revuesVues += qobject_cast<TFormAnalyse*>(w) != nullptr;
+    });
+    guet.start();
     const Repondeur message;
     Declenche("MenuItemAnalyser");
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !message.Textes.isEmpty() && !QApplication::activeModalWidget(); }, 60'000));
-    EXPECT_TRUE(
-        message.Texte().contains(QString::fromUtf8("La partie n'est pas terminée : seuls 5 coups sur 36")))
-        << message.Texte().toStdString();
+    guet.stop();
+    EXPECT_EQ(message.Textes.size(), 1);
+    EXPECT_EQ(message.Texte(), QString::fromUtf8("Cette partie ne peut pas être analysée.\n"
+                                                 "La partie n'est pas terminée : il manque 31 coups (5 joués "
+                                                 "sur 36)."));
+    EXPECT_EQ(revuesVues, 0) << "a review window opened behind the refusal";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Capture(), avant);
 }
@@ -269,16 +309,39 @@ TEST(ReviewTextsTest, PointsMovesAndSentences) {
     k.Meilleur = {ndG01, 5, 0, false};
     k.Chance = -1.25;
     EXPECT_EQ(LigneAnalyse(k, 12, "Bleu", mjBlitz),
-              (QStringList{"12", "Bleu", "3 en B5", "5", "erreur", "3 en F1", QString::fromUtf8("−1,3")}));
+              (QStringList{"12", "Bleu", "3 en B5", "5,0", "erreur", "3 en F1", QString::fromUtf8("−1,3")}));
     // In Master the best move names its die, whose face is printed on it.
     const std::uint8_t face = FaceImprimee(ndG01);
     k.Coup.Face = face;
     k.Meilleur = {ndG01, 1, 4, false};
     k.ValeurMeilleure = 2;
     EXPECT_EQ(LigneAnalyse(k, 12, "Bleu", mjMaster), (QStringList{"12", "Bleu", QString("%1 en B5").arg(face),
-                                                                  "0", "", QString::fromUtf8("le même")}));
+                                                                  "0,0", "", QString::fromUtf8("le même")}));
     k.Meilleur = {ndG01, 2, 0, false};
     EXPECT_EQ(LigneAnalyse(k, 12, "Bleu", mjMaster)[caMeilleur], QString("%1 en C1").arg(face));
+
+    // A loss is judged as it is shown: its label always agrees with the figure beside it. The
+    // figures of a column all take one decimal.
+    const struct {
+        double Perte;
+        const char* Ecrite;
+        const char* Jugement;
+    } pertes[] = {
+        {1.45, "1,5", "imprécision"}, {1.5, "1,5", "imprécision"}, {1.44, "1,4", ""}, {3.95, "4,0", "erreur"},
+        {3.94, "3,9", "imprécision"}, {4, "4,0", "erreur"},        {0.04, "0,0", ""}, {12, "12,0", "erreur"}};
+    for (const auto& p : pertes) {
+        SCOPED_TRACE(p.Perte);
+        k.ValeurMeilleure = 0;
+        k.ValeurJouee = -p.Perte;
+        const QStringList ligne = LigneAnalyse(k, 3, "Rouge", mjBlitz);
+        EXPECT_EQ(ligne[caPerte], QString::fromUtf8(p.Ecrite));
+        EXPECT_EQ(ligne[caJugement], QString::fromUtf8(p.Jugement));
+    }
+    for (const auto& [chance, ecrite] :
+         {std::pair{3.0, "+3,0"}, {2.94, "+2,9"}, {-0.04, "0,0"}, {-1.0, "−1,0"}}) {
+        k.Chance = chance;
+        EXPECT_EQ(LigneAnalyse(k, 3, "Rouge", mjBlitz)[caDes], QString::fromUtf8(ecrite));
+    }
 }
 
 } // namespace

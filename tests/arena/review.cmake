@@ -72,7 +72,7 @@ endforeach()
 file(WRITE ${DIR}/unfinished.dorvane "${cut}")
 review(${DIR}/unfinished.dorvane 1)
 if(NOT review_err STREQUAL
-   "arena: ${DIR}/unfinished.dorvane: La partie n'est pas terminée : seuls 10 coups sur 36 ont été joués.\n")
+   "arena: ${DIR}/unfinished.dorvane: La partie n'est pas terminée : il manque 26 coups (10 joués sur 36).\n")
     message(FATAL_ERROR "the unfinished game is not refused as such:\n${review_err}")
 endif()
 

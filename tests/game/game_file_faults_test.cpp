@@ -27,6 +27,28 @@ std::string Remplace(std::string texte, const std::string& avant, const std::str
     return k == std::string::npos ? texte : texte.replace(k, avant.size(), apres);
 }
 
+// The largest file allowed is read like any other: a whole game with a comment that brings it to
+// exactly the limit.
+TEST(FichierPartie, AFileOfExactlyTheLargestSizeIsRead) {
+    const std::string debut = std::string(PartieFinie) + "#";
+    const std::string texte = debut + std::string(TailleMaxFichierPartie - debut.size() - 1, '-') + "\n";
+    ASSERT_EQ(texte.size(), TailleMaxFichierPartie);
+    const TLecturePartie lu = LitPartie(texte);
+    ASSERT_TRUE(lu.Partie) << lu.Erreur;
+    EXPECT_EQ(EcritPartie(*lu.Partie), PartieFinie);
+    EXPECT_FALSE(LitPartie(texte + "\n").Partie) << "one byte more is too large";
+}
+
+// Sizes are written as French writes numbers: thousands apart, by a narrow no-break space.
+TEST(FichierPartie, SizesAreGroupedInThousands) {
+    EXPECT_EQ(NombreEnFrancais(0), "0");
+    EXPECT_EQ(NombreEnFrancais(999), "999");
+    EXPECT_EQ(NombreEnFrancais(65536), "65\u202F536");
+    EXPECT_EQ(NombreEnFrancais(1048790), "1\u202F048\u202F790");
+    EXPECT_EQ(MessageTropGrand(std::nullopt),
+              "Ce fichier est trop grand pour être une partie de Dorvane (plus de 65\u202F536 octets).");
+}
+
 TEST(FichierPartie, TheWholeGameIsReadAndItsResultChecked) {
     const TLecturePartie lu = LitPartie(PartieFinie);
     ASSERT_TRUE(lu.Partie) << lu.Erreur;
@@ -64,9 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The file as a whole
         FichierFautif{"Empty", "", 0, "Ce fichier est vide."},
-        FichierFautif{"Huge", B + std::string(TailleMaxFichierPartie, '#'), 0,
-                      "Ce fichier est trop grand pour être une partie de Dorvane (" +
-                          std::to_string(B.size() + TailleMaxFichierPartie) + " octets, au plus 65536)."},
+        FichierFautif{
+            "Huge", B + std::string(TailleMaxFichierPartie, '#'), 0,
+            "Ce fichier est trop grand pour être une partie de Dorvane (65\u202F598 octets, au plus "
+            "65\u202F536)."},
+        FichierFautif{
+            "OneByteTooMany", std::string(TailleMaxFichierPartie + 1, '#'), 0,
+            "Ce fichier est trop grand pour être une partie de Dorvane (65\u202F537 octets, au plus "
+            "65\u202F536)."},
         FichierFautif{
             "NotAGame", "[Options]\nCoulJrG=1\n", 1,
             "Ligne 1 : ce n'est pas une partie de Dorvane : la première ligne serait « dorvane-game 1 »."},
@@ -130,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         FichierFautif{"FaceSeven", B + "1 7 2 3\n", 5,
                       "Ligne 5 : un dé n'a pas de face 7 ; les faces vont de 1 à 6."},
         FichierFautif{"OffTheBoard", B + "1 5 6 0\n", 5,
-                      "Ligne 5 : la case (6, 0) est hors du plateau ; X et Y vont de 0 à 5."},
+                      "Ligne 5 : la case « 6 0 » est hors du plateau ; X et Y vont de 0 à 5."},
         // The rules
         FichierFautif{"BlitzDieOutOfTurn", B + "1 5 2 3\n3 4 0 0\n", 6,
                       "Ligne 6 : au tour 2, c'est le dé 2 qui est lancé, pas le dé 3."},
@@ -141,14 +168,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "Ligne 7 : le dé 1 a déjà été joué."},
         FichierFautif{"MasterFaceNotTheDies", M + "3 5 0 0\n", 5,
                       "Ligne 5 : le dé 3 montre un 2, pas un 5 : en Master, un dé garde sa face."},
-        FichierFautif{"CellTaken", B + "1 5 2 3\n2 4 2 3\n", 6,
-                      "Ligne 6 : le dé 2 ne peut pas aller en (2, 3) : la case est prise par le dé 1."},
-        FichierFautif{"FaceInTheRow", B + "1 5 2 3\n2 5 0 3\n", 6,
-                      "Ligne 6 : le dé 2 ne peut pas aller en (0, 3) : la rangée montre déjà un 5."},
-        FichierFautif{"FaceInTheColumn", B + "1 5 2 3\n2 5 2 0\n", 6,
-                      "Ligne 6 : le dé 2 ne peut pas aller en (2, 0) : la colonne montre déjà un 5."},
-        FichierFautif{"PassWithAnOpenCell", B + "1 5 pass\n", 5,
-                      "Ligne 5 : le dé 1 ne peut pas passer : la case (0, 0) lui est ouverte."},
+        FichierFautif{
+            "CellTaken", B + "1 5 2 3\n2 4 2 3\n", 6,
+            "Ligne 6 : le dé 2 ne peut pas aller en C4 (« 2 3 » dans le fichier) : la case est prise par le "
+            "dé 1."},
+        FichierFautif{
+            "FaceInTheRow", B + "1 5 2 3\n2 5 0 3\n", 6,
+            "Ligne 6 : le dé 2 ne peut pas aller en A4 (« 0 3 » dans le fichier) : la rangée montre déjà "
+            "un 5."},
+        FichierFautif{
+            "FaceInTheColumn", B + "1 5 2 3\n2 5 2 0\n", 6,
+            "Ligne 6 : le dé 2 ne peut pas aller en C1 (« 2 0 » dans le fichier) : la colonne montre déjà "
+            "un 5."},
+        FichierFautif{
+            "PassWithAnOpenCell", B + "1 5 pass\n", 5,
+            "Ligne 5 : le dé 1 ne peut pas passer : la case A1 (« 0 0 » dans le fichier) lui est ouverte."},
         FichierFautif{"MoveAfterTheLast", Finie + "1 4 0 0\n", 44,
                       "Ligne 44 : la partie est finie après le 36e tour ; ce coup est de trop."},
         // The result and the moment

@@ -52,6 +52,19 @@ TEST_F(PartieEnCours, TakenUpAsItWasLeft) {
     EXPECT_EQ(Noms(), std::vector<std::string>{NomPartieEnCours});
 }
 
+// A kept game of exactly the largest size allowed is taken up like any other.
+TEST_F(PartieEnCours, AFileOfTheLargestSizeIsTakenUp) {
+    const TPartieFichier Ecrite = Partie(20);
+    std::string Texte = EcritPartie(Ecrite) + "#";
+    Texte += std::string(TailleMaxFichierPartie - Texte.size() - 1, '-') + "\n";
+    ASSERT_EQ(Texte.size(), TailleMaxFichierPartie);
+    EcritTexte(CheminPartieEnCours(), Texte);
+    const TReprise Reprise = LitPartieEnCours();
+    EXPECT_EQ(Reprise.Message, "");
+    ASSERT_TRUE(Reprise.Partie);
+    EXPECT_EQ(*Reprise.Partie, Ecrite);
+}
+
 TEST_F(PartieEnCours, NoFileNoGameAndNothingToSay) {
     const TReprise Reprise = LitPartieEnCours();
     EXPECT_FALSE(Reprise.Partie);
@@ -89,7 +102,7 @@ TEST_F(PartieEnCours, ADamagedFileIsSetAsideWithItsReason) {
         {Bon.substr(0, Bon.size() - 4), "coupé"},
         {"n'importe quoi\n", "n'est pas une partie de Dorvane"},
         {"", "ce fichier est vide"},
-        {std::string(TailleMaxFichierPartie + 10, '#'), "(65546 octets, au plus 65536)"},
+        {std::string(TailleMaxFichierPartie + 10, '#'), "(65\u202F546 octets, au plus 65\u202F536)"},
     };
     const std::string Chemin = CheminPartieEnCours();
     int n = 0;

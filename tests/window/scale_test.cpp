@@ -310,4 +310,46 @@ TEST(PlaceDansEcranTest, FitsTheFreeArea) {
     }
 }
 
+// The review beside the board: at its width where a side has room, narrowed where only a narrower
+// one fits (full screen on 2560x1600 at scale 2), over the board only where nothing fits.
+TEST(PlaceACoteTest, BesideTheBoardWheneverTheScreenHasRoom) {
+    constexpr int ecart = 10;
+    constexpr int minimale = 330;
+    const QSize voulue(420, 400);
+    struct Cas {
+        const char* Nom;
+        QRect Dispo;
+        QRect Plateau;
+        int Largeur; // the client width expected, 0 for "as narrow as the room beside"
+        bool ADroite;
+    };
+    for (const Cas& c : {
+             Cas{"1280x900, the window centred", {0, 0, 1280, 900}, {448, 336, 384, 384}, 420, true},
+             Cas{"2560x1600 at 2x, full screen", {0, 0, 1280, 800}, {402, 266, 475, 475}, 0, true},
+             Cas{"the window near the right edge", {0, 0, 1920, 1080}, {1300, 300, 384, 384}, 420, false},
+             Cas{"a second screen to the left", {-1920, 0, 1920, 1080}, {-1400, 300, 600, 600}, 420, true},
+         }) {
+        SCOPED_TRACE(c.Nom);
+        const QRect place = PlaceACote(voulue, minimale, c.Plateau, c.Dispo, ecart);
+        EXPECT_TRUE(c.Dispo.contains(place)) << "on the screen";
+        EXPECT_FALSE(place.intersects(c.Plateau)) << "never over the board";
+        const int client = place.width() - CadreEstime.left() - CadreEstime.right();
+        if (c.Largeur > 0) {
+            EXPECT_EQ(client, c.Largeur);
+        } else {
+            EXPECT_LT(client, voulue.width());
+            EXPECT_GE(client, minimale);
+        }
+        EXPECT_EQ(place.left() > c.Plateau.right(), c.ADroite);
+        EXPECT_EQ(place.height() - CadreEstime.top() - CadreEstime.bottom(), voulue.height());
+        EXPECT_EQ(place.top() + CadreEstime.top(), c.Plateau.top()) << "level with the board";
+    }
+    // No side has room for the narrowest: the wider side, as little over the board as can be.
+    const QRect plateau(100, 100, 500, 500);
+    const QRect etroit = PlaceACote(voulue, minimale, plateau, {0, 0, 760, 700}, ecart);
+    EXPECT_TRUE(QRect(0, 0, 760, 700).contains(etroit));
+    EXPECT_EQ(etroit.right(), 759) << "on the right, the wider side";
+    EXPECT_EQ(etroit.width(), minimale + CadreEstime.left() + CadreEstime.right());
+}
+
 } // namespace

@@ -112,6 +112,9 @@ inline bool MessagesExpliques(const TFormMain& f, EtatControleur etat) {
     case EtatControleur::Choix:
         return mien == Invite(f, j) && f.stMsg[a].isEmpty();
     case EtatControleur::Placement:
+        // The computer's invitation stays until its die is down.
+        if (p.Jr[j]->Automate)
+            return mien == Invite(f, j) && f.stMsg[a].isEmpty();
         return (mien == texte(TextePlacez) || mien == texte(TexteChoixIncorrect)) && f.stMsg[a].isEmpty();
     case EtatControleur::Resultat:
         return ResultatExplique(p, mien) && f.stMsg[a].isEmpty();

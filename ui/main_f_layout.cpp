@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/hint.h"
 #include "ui/image_list.h"
+#include "ui/menu_keyboard.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -312,6 +313,8 @@ void TFormMain::CreeMenus() {
     connect(MenuItemAide, &QAction::triggered, this, &TFormMain::MenuItemAideClick);
     MenuItemAPropos = item(info, "MenuItemAPropos", "À propos...", QKeySequence(Qt::SHIFT | Qt::Key_F1));
     connect(MenuItemAPropos, &QAction::triggered, this, &TFormMain::MenuItemAProposClick);
+
+    new TRetourAuPlateau(*barre, *this);
 }
 
 TEtatBouton TFormMain::EtatBouton() const {

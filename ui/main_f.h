@@ -64,6 +64,9 @@ inline constexpr const char* TexteImpossible =
 inline constexpr const char* TexteGagne = "Partie terminée\rVous avez gagné !";
 inline constexpr const char* TextePerdu = "Partie terminée\rVous avez perdu !";
 inline constexpr const char* TexteEgalite = "Partie terminée\rVous êtes à égalité !";
+// Before the first game, in the left panel: where a game starts.
+inline constexpr const char* TexteBienvenue =
+    "Bienvenue !\rPour commencer une partie :\rPartie › Nouvelle (Ctrl+N)";
 
 // Splits off the first line of `reste` (up to the first carriage return) and returns it.
 QString ExtraitLigne(QString& reste);

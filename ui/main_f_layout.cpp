@@ -60,9 +60,9 @@ struct TEtiquette {
 constexpr int LargeurEtiquette = 192;
 constexpr int HauteurEtiquette = 26;
 constexpr TEtiquette Etiquettes[] = {
-    {"Label1DRAJ", 32, 200, "Reste à jouer (18)"},     {"Label2DRAJ", 672, 200, "Reste à jouer (18)"},
-    {"Label1DC", 32, 360, "Dés capturés (0, 0 pt)"},   {"Label2DC", 672, 360, "Dés capturés (0, 0 pt)"},
-    {"Label1DNJ", 32, 488, "Dés non joués (0, 0 pt)"}, {"Label2DNJ", 672, 488, "Dés non joués (0, 0 pt)"},
+    {"Label1DRAJ", 32, 200, "Reste à jouer (18)"}, {"Label2DRAJ", 672, 200, "Reste à jouer (18)"},
+    {"Label1DC", 32, 360, "Dés capturés (0)"},     {"Label2DC", 672, 360, "Dés capturés (0)"},
+    {"Label1DNJ", 32, 488, "Dés non joués (0)"},   {"Label2DNJ", 672, 488, "Dés non joués (0)"},
 };
 
 constexpr TComposant ZonesHaut[] = {

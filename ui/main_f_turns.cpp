@@ -133,6 +133,9 @@ void TFormMain::MontreTable() {
         FinDePartie();
         break;
     default:
+        // Before the first game a newcomer is told where a game starts.
+        AfficheMessage(jGauche, Texte(TexteBienvenue), ebIndefini);
+        AfficheMessage(jDroite, QString(), ebIndefini);
         break;
     }
     MetAJourCommandes();

@@ -107,7 +107,7 @@ inline bool MessagesExpliques(const TFormMain& f, EtatControleur etat) {
     const auto texte = [](const char* t) { return QString::fromUtf8(t); };
     switch (etat) {
     case EtatControleur::Repos:
-        return f.stMsg[jGauche].isEmpty() && f.stMsg[jDroite].isEmpty();
+        return f.stMsg[jGauche] == texte(TexteBienvenue) && f.stMsg[jDroite].isEmpty();
     case EtatControleur::Roulement:
     case EtatControleur::Choix:
         return mien == Invite(f, j) && f.stMsg[a].isEmpty();

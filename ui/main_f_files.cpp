@@ -95,6 +95,7 @@ bool TFormMain::ChargePartie(const TPartieFichier& partie, bool compteLeResultat
         const int c = partie.Joueurs[j].Couleur;
         CouleurJoueur[j] = EstCouleurDeJoueur(c) ? static_cast<TCouleur>(c) : CouleurDefaut[j];
     }
+    SepareCouleurs(CouleurJoueur);
     if (partie.Niveau >= 0 && partie.Niveau < NbNiveauxAutomate) {
         NiveauAutomate = partie.Niveau;
         MenuItemNiveau[NiveauAutomate]->setChecked(true);

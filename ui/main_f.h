@@ -16,6 +16,7 @@
 #include "settings/colours.h"
 #include "settings/options.h"
 #include "settings/safe_file.h"
+#include "settings/statistics.h"
 #include "ui/paint_box.h"
 
 #include <QMainWindow>
@@ -292,6 +293,7 @@ private:
     QSize tailleNormale_;           // the client area when last neither maximised nor full screen
     bool partieOuverte_ = false;    // the game on screen came from a file
     bool optionsSignalees_ = false; // a failed write of the settings was told
+    std::optional<TPartieComptee> partieComptee_; // the last game counted clean, as it was counted
 };
 
 // The player digit of a composed name ("PaintBox1DC" -> jGauche), jIndefini for none.

@@ -15,6 +15,8 @@ void TTable::Nouvelle(TModeJeu mode, std::string date) {
     coupsRepris_ = false;
     aCompter_ = false;
     compte_ = true;
+    comptePropre_ = false;
+    repriseDepuis_ = false;
     revue_.reset();
     date_ = std::move(date);
     etape_ = {geTour, p_.JrCrt};
@@ -123,7 +125,7 @@ bool TTable::Ok() {
     }
     verdict_ = true;
     etape_ = {geVerdict, jIndefini};
-    aCompter_ = !rejeu_ && compte_;
+    aCompter_ = !rejeu_ && (compte_ || repriseDepuis_);
     return true;
 }
 
@@ -131,12 +133,16 @@ std::optional<TFinDePartie> TTable::FinACompter() {
     if (!aCompter_)
         return std::nullopt;
     aCompter_ = false;
-    compte_ = false;
     TFinDePartie fin;
     fin.Mode = p_.FMode;
     for (TIdJoueur j : {jGauche, jDroite})
         fin.Scores[j] = p_.Score(j);
     fin.CoupsRepris = coupsRepris_;
+    // Counted once already: only the column it counts in changes, once.
+    fin.Reprise = !compte_;
+    comptePropre_ = compte_ && !coupsRepris_;
+    repriseDepuis_ = false;
+    compte_ = false;
     return fin;
 }
 
@@ -188,6 +194,7 @@ bool TTable::Annule() {
     cible.Face = historique_[k].Face;
     retablir_.push_back(Position());
     coupsRepris_ = true;
+    repriseDepuis_ = repriseDepuis_ || comptePropre_;
     Rejoue(cible);
     return true;
 }

@@ -44,11 +44,15 @@ struct TEtapeTable {
     bool Suite = false;
 };
 
-// A game played to its verdict, as the results against the computer count it.
+// A game played to its verdict, as the results against the computer count it. A game counted
+// with no move taken back, whose moves were then taken back and which was played to a verdict
+// again, comes once more as `Reprise`: it leaves the clean results for those with moves taken
+// back, still one game; its Scores are then the new ones, which count for nothing.
 struct TFinDePartie {
     TModeJeu Mode = mjBlitz;
     std::array<int, 3> Scores{}; // by TIdJoueur
     bool CoupsRepris = false;
+    bool Reprise = false;
 };
 
 class TTable {
@@ -110,7 +114,9 @@ public:
     // The game as a file holds it: mode, types of the players, date, the moves in effect and the
     // moment. Colours and level are the window's to fill in.
     TPartieFichier Fichier() const;
-    // Once, after a verdict reached in play: the game to count in the results.
+    // Once, after a verdict reached in play: the game to count in the results; or, after a
+    // verdict reached again in play once moves of a game counted clean were taken back, that
+    // game as a Reprise.
     std::optional<TFinDePartie> FinACompter();
 
 private:
@@ -130,8 +136,10 @@ private:
     bool rejeu_ = false;                   // moves played again are not recorded anew
     bool verdict_ = false;
     bool coupsRepris_ = false;
-    bool aCompter_ = false; // a verdict reached in play, not yet counted
-    bool compte_ = true;    // this game's end counts in the results
+    bool aCompter_ = false;      // a verdict reached in play, not yet counted
+    bool compte_ = true;         // this game's end counts in the results
+    bool comptePropre_ = false;  // counted with no move taken back
+    bool repriseDepuis_ = false; // and moves were taken back since
     std::string date_;
     TEtapeTable etape_;
     std::optional<TPositionTable> revue_; // where the game was before the review showed a move

@@ -33,6 +33,7 @@ TOptions LitFichierOptions(const std::string& Chemin) {
                 EstCouleurDeJoueur(Couleur) ? static_cast<TCouleur>(Couleur) : CouleurDefaut[j];
             Options.Automate[j] = Fichier.ReadBool(SectionOptions, Cle("TypeJr", j), false);
         }
+        SepareCouleurs(Options.Couleur);
         Options.Master = Fichier.ReadBool(SectionOptions, "Mode", false);
         Options.Poses = Fichier.ReadBool(SectionAffichage, "Poses", true);
         Options.Scores = Fichier.ReadBool(SectionAffichage, "Scores", true);

@@ -17,6 +17,15 @@ constexpr bool EstCouleurDeJoueur(int Couleur) {
     return Couleur >= cNoir && Couleur <= cPourpre;
 }
 
+// Two players of one colour could not tell their dice apart: the right player then takes the
+// colour the players dialog offers after it, round from Pourpre to Bleu. By TIdJoueur.
+constexpr void SepareCouleurs(std::array<TCouleur, 3>& Couleur) {
+    if (Couleur[jDroite] == Couleur[jGauche])
+        Couleur[jDroite] = Couleur[jGauche] >= cBleu && Couleur[jGauche] < cPourpre
+                               ? static_cast<TCouleur>(Couleur[jGauche] + 1)
+                               : cBleu;
+}
+
 // A client area's side beyond which a size read from the file is not believed.
 inline constexpr int CoteFenetreMax = 16384;
 
@@ -43,10 +52,11 @@ std::string CheminFichierOptions();
 
 // The options of the file, each missing or unusable value replaced by its default: a colour
 // without die body or ring gives that player's default colour, a level out of range the
-// default level. A missing or unreadable file gives the defaults. The new files that saves
-// stopped before their end left beside it are removed first: they are never the settings, and
-// once they pile up no name is left for the next save's. Read at start, when no copy of the
-// program that shares the folder is likely to be in the middle of its own save. Throws nothing.
+// default level; two players of one colour are told apart by SepareCouleurs. A missing or
+// unreadable file gives the defaults. The new files that saves stopped before their end left
+// beside it are removed first: they are never the settings, and once they pile up no name is
+// left for the next save's. Read at start, when no copy of the program that shares the folder
+// is likely to be in the middle of its own save. Throws nothing.
 TOptions LitFichierOptions(const std::string& Chemin);
 
 // Writes every option into the file, keeping everything else the file holds. On failure the

@@ -52,6 +52,18 @@ template <typename T> std::optional<T> Nombre(std::string_view Texte) {
     return Valeur;
 }
 
+// Counts that can stand together: a win always has a positive margin, and no other result has
+// one.
+bool Coherent(const TBilan& b) {
+    if ((b.Gagnees == 0) != (b.MeilleureVictoire == 0))
+        return false;
+    // Only the wins add to the sum, and none by more than the best of them.
+    if (b.SommeMarges > static_cast<long long>(b.Gagnees) * b.MeilleureVictoire)
+        return false;
+    // The count of games must itself be a count.
+    return static_cast<long long>(b.Gagnees) + b.Perdues + b.Nulles <= INT_MAX;
+}
+
 // Reads one count into `Valeur`; a missing key leaves 0, as a file written before the key
 // existed would. False for a value that is not a count.
 bool LitCompte(const TIniFile& Fichier, const std::string& Sec, const char* Cle, int& Valeur) {
@@ -66,7 +78,7 @@ bool LitCompte(const TIniFile& Fichier, const std::string& Sec, const char* Cle,
 }
 
 // The counts of one section, or nothing when one of them is damaged or they contradict each
-// other: a win always has a positive margin, and no other result has one.
+// other.
 std::optional<TBilan> LitBilan(const TIniFile& Fichier, const std::string& Sec) {
     TBilan b;
     if (!LitCompte(Fichier, Sec, CleGagnees, b.Gagnees) || !LitCompte(Fichier, Sec, ClePerdues, b.Perdues) ||
@@ -80,13 +92,7 @@ std::optional<TBilan> LitBilan(const TIniFile& Fichier, const std::string& Sec) 
             return std::nullopt;
         b.SommeMarges = *Somme;
     }
-    if ((b.Gagnees == 0) != (b.MeilleureVictoire == 0))
-        return std::nullopt;
-    // Only the wins add to the sum, and none by more than the best of them.
-    if (b.SommeMarges > static_cast<long long>(b.Gagnees) * b.MeilleureVictoire)
-        return std::nullopt;
-    // The count of games must itself be a count.
-    if (static_cast<long long>(b.Gagnees) + b.Perdues + b.Nulles > INT_MAX)
+    if (!Coherent(b))
         return std::nullopt;
     return b;
 }
@@ -110,19 +116,20 @@ std::string CheminStatistiques() {
     return stRepDonnees + NomStatistiques;
 }
 
-void CompteResultat(TResultats& s, TModeJeu mode, int niveau, int scorePersonne, int scoreOrdinateur,
-                    bool coupsRepris) {
+std::optional<TPartieComptee> CompteResultat(TResultats& s, TModeJeu mode, int niveau, int scorePersonne,
+                                             int scoreOrdinateur, bool coupsRepris) {
     assert(mode == mjBlitz || mode == mjMaster);
     assert(niveau >= 0 && niveau < NbNiveauxAutomate);
     if ((mode != mjBlitz && mode != mjMaster) || niveau < 0 || niveau >= NbNiveauxAutomate)
-        return;
+        return std::nullopt;
     TBilan& b = s[mode][niveau];
     // A game replayed after taking moves back says little of how the person plays the level.
     if (coupsRepris) {
         ++b.AvecRetours;
-        return;
+        return std::nullopt;
     }
     const int Marge = scorePersonne - scoreOrdinateur;
+    const TPartieComptee Comptee{mode, niveau, Marge, b.MeilleureVictoire};
     if (Marge > 0) {
         ++b.Gagnees;
         if (Marge > b.MeilleureVictoire)
@@ -133,6 +140,28 @@ void CompteResultat(TResultats& s, TModeJeu mode, int niveau, int scorePersonne,
         ++b.Nulles;
     }
     b.SommeMarges += Marge;
+    return Comptee;
+}
+
+void DeplaceVersRetours(TResultats& s, const TPartieComptee& partie) {
+    if ((partie.Mode != mjBlitz && partie.Mode != mjMaster) || partie.Niveau < 0 ||
+        partie.Niveau >= NbNiveauxAutomate)
+        return;
+    TBilan b = s[partie.Mode][partie.Niveau];
+    int& Compte = partie.Marge > 0 ? b.Gagnees : partie.Marge < 0 ? b.Perdues : b.Nulles;
+    if (Compte == 0)
+        return;
+    --Compte;
+    b.SommeMarges -= partie.Marge;
+    // When it was the best win, the best before it is the best again: no later win can be above.
+    if (b.Gagnees == 0)
+        b.MeilleureVictoire = 0;
+    else if (partie.Marge == b.MeilleureVictoire && partie.MeilleureAvant > 0 &&
+             b.SommeMarges <= static_cast<long long>(b.Gagnees) * partie.MeilleureAvant)
+        b.MeilleureVictoire = partie.MeilleureAvant;
+    ++b.AvecRetours;
+    if (Coherent(b))
+        s[partie.Mode][partie.Niveau] = b;
 }
 
 TResultats LitStatistiques(std::string* Message) {

@@ -7,6 +7,7 @@
 #include "settings/safe_file.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 inline constexpr const char* NomStatistiques = "Statistiques.ini";
@@ -32,10 +33,26 @@ using TResultats = std::array<std::array<TBilan, NbNiveauxAutomate>, 2>;
 // stRepDonnees followed by NomStatistiques.
 std::string CheminStatistiques();
 
+// A game counted among the clean results, as it was counted: what moving it among the games with
+// moves taken back needs.
+struct TPartieComptee {
+    TModeJeu Mode = mjBlitz;
+    int Niveau = 0;
+    int Marge = 0;          // the person's score minus the computer's
+    int MeilleureAvant = 0; // the best victory before it was counted
+};
+
 // Counts one finished game in which a person played the computer at `niveau`. A game in which
-// moves were taken back counts only in AvecRetours.
-void CompteResultat(TResultats& s, TModeJeu mode, int niveau, int scorePersonne, int scoreOrdinateur,
-                    bool coupsRepris);
+// moves were taken back counts only in AvecRetours. Returns the game as counted when it went
+// among the clean results.
+std::optional<TPartieComptee> CompteResultat(TResultats& s, TModeJeu mode, int niveau, int scorePersonne,
+                                             int scoreOrdinateur, bool coupsRepris);
+
+// A game counted clean whose moves were taken back afterwards: it leaves the clean results for
+// AvecRetours, still one game, and its win no longer stands as the best one. Nothing moves when
+// it is no longer among the results (they were cleared since) or when the results would no
+// longer be consistent (another copy of the program counted meanwhile).
+void DeplaceVersRetours(TResultats& s, const TPartieComptee& partie);
 
 // The results kept. A missing file gives empty tables; a damaged one (a count that is not a
 // number, negative, or inconsistent) is moved aside, the tables start afresh and `Message`

@@ -15,9 +15,11 @@ public:
 
     // Called after every change of size, once the new size is known.
     std::function<void()> Redimensionnee;
+    // The smallest it may be: where every text stays readable, unless the screen is smaller.
+    QSize Minimum = TailleMinimum;
 
     QSize sizeHint() const override { return TaillePicture; }
-    QSize minimumSizeHint() const override { return TaillePicture / 2; }
+    QSize minimumSizeHint() const override { return Minimum; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {

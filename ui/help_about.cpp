@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <stdexcept>
 
@@ -52,10 +55,49 @@ QString TFormMain::TexteAPropos() const {
     return ::TexteAPropos(stVersion, stSousVersion);
 }
 
-std::function<bool(const QUrl&)>& OuvreDocument() {
-    static std::function<bool(const QUrl&)> ouvre = [](const QUrl& url) {
-        return QDesktopServices::openUrl(url);
+QString& ProgrammeOuvreur() {
+    static QString programme = "xdg-open";
+    return programme;
+}
+
+namespace {
+
+// The desktop's program is watched to its end: it starts whatever the page is opened with, and
+// only its exit status says whether that worked.
+void OuvreParLeBureau(const QUrl& page, QObject* contexte, const std::function<void()>& echec) {
+    const QString programme = QStandardPaths::findExecutable(ProgrammeOuvreur());
+    if (programme.isEmpty()) {
+        if (!QDesktopServices::openUrl(page))
+            echec();
+        return;
+    }
+    auto* ouvreur = new QProcess(contexte);
+    ouvreur->setProgram(programme);
+    ouvreur->setArguments({page.isLocalFile() ? page.toLocalFile() : page.toString()});
+    // The browser it starts may outlive the game: it must hold no pipe of the game's.
+    ouvreur->setStandardInputFile(QProcess::nullDevice());
+    ouvreur->setStandardOutputFile(QProcess::nullDevice());
+    ouvreur->setStandardErrorFile(QProcess::nullDevice());
+    const auto fin = [ouvreur, echec](bool rate) {
+        if (rate)
+            echec();
+        ouvreur->deleteLater();
     };
+    QObject::connect(ouvreur, &QProcess::finished, ouvreur, [fin](int code, QProcess::ExitStatus statut) {
+        fin(statut != QProcess::NormalExit || code != 0);
+    });
+    // A program that starts and crashes ends through `finished` as well.
+    QObject::connect(ouvreur, &QProcess::errorOccurred, ouvreur, [fin](QProcess::ProcessError erreur) {
+        if (erreur == QProcess::FailedToStart)
+            fin(true);
+    });
+    ouvreur->start();
+}
+
+} // namespace
+
+TOuvreDocument& OuvreDocument() {
+    static TOuvreDocument ouvre = OuvreParLeBureau;
     return ouvre;
 }
 
@@ -63,14 +105,18 @@ void OuvreAide(QWidget* parent, const QStringList& emplacements) {
     for (const QString& page : emplacements)
         if (QFileInfo::exists(page)) {
             const QString chemin = QFileInfo(page).canonicalFilePath();
-            if (!OuvreDocument()(QUrl::fromLocalFile(chemin))) {
+            // The failure may come once the window is gone: then nobody is left to tell.
+            const QPointer<QWidget> fenetre(parent);
+            OuvreDocument()(QUrl::fromLocalFile(chemin), parent, [fenetre, chemin, orphelin = !parent] {
+                if (!fenetre && !orphelin)
+                    return;
                 QMessageBox box(QMessageBox::Information, QString::fromUtf8("Règle du jeu"),
                                 QString::fromUtf8(TexteAideFermee) + "\n" + QDir::toNativeSeparators(chemin),
-                                QMessageBox::Ok, parent);
+                                QMessageBox::Ok, fenetre);
                 box.setObjectName("BoiteAide");
                 box.setTextInteractionFlags(Qt::TextSelectableByMouse);
                 box.exec();
-            }
+            });
             return;
         }
 }

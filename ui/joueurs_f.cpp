@@ -52,6 +52,11 @@ bool BoiteCouleur(const QString& nom) {
     return nom.size() > 9 && nom.at(9) >= '1' && nom.at(9) <= '7';
 }
 
+// A colour the other player holds: the swatch greyed and crossed out.
+const QColor VoileCouleurPrise{0x80, 0x80, 0x80, 0xB0};
+constexpr int MargeCroix = 12;
+constexpr int EpaisseurCroix = 3;
+
 void Cadre(QPainter& painter, const QRect& r) {
     painter.fillRect(r.left(), r.top(), r.width(), 1, Qt::black);
     painter.fillRect(r.left(), r.bottom(), r.width(), 1, Qt::black);
@@ -103,6 +108,7 @@ TFormJoueurs::TFormJoueurs(TFormMain& owner) : QDialog(&owner), FormMain(owner) 
                                          ecran->availableGeometry())
                        : owner.Echelle());
     FormCreate();
+    MontreCouleursPrises();
 }
 
 // The dialog at the main window's scale, so that its boxes keep the size of the board's
@@ -136,31 +142,64 @@ void TFormJoueurs::PaintBoxPaint(TPaintBox& sender, QPainter& painter) {
     const TCatalogue& images = Catalogue();
     TPicture image;
     bool choisie = false;
+    bool prise = false;
     if (BoiteCouleur(sender.objectName())) {
         image.Draw(images.VirtualImageListFnd, sender.Tag);
         choisie = CouleurJoueur[p] == sender.Tag;
+        prise = CouleurPrise(p, sender.Tag);
     } else {
         image.Draw(images.VirtualImageListTjr, sender.Tag);
         choisie = Partie && p != jIndefini && int(Partie->Jr[p]->Automate) == sender.Tag;
     }
     image.CopyTo(painter, r1);
+    if (prise) {
+        painter.fillRect(r1, VoileCouleurPrise);
+        painter.setPen(QPen(Qt::black, EpaisseurCroix, Qt::SolidLine, Qt::RoundCap));
+        const QRect croix = r1.adjusted(MargeCroix, MargeCroix, -MargeCroix, -MargeCroix);
+        painter.drawLine(croix.topLeft(), croix.bottomRight());
+        painter.drawLine(croix.topRight(), croix.bottomLeft());
+    }
     if (choisie)
         for (int i = 0; i < EpaisseurCadre; ++i)
             Cadre(painter, r1.adjusted(i, i, -i, -i));
 }
 
-// A type box sets the player's type: a player of type computer is played by the program.
+// A type box sets the player's type: a player of type computer is played by the program. A
+// colour box takes its colour unless the other player holds it: two players of one colour
+// could no longer tell their dice apart.
 void TFormJoueurs::PaintBoxClick(TPaintBox& sender) {
     const TIdJoueur p = JoueurDeLaBoite(sender.objectName());
     if (p == jIndefini)
         return;
-    if (BoiteCouleur(sender.objectName()))
+    if (BoiteCouleur(sender.objectName())) {
+        if (CouleurPrise(p, sender.Tag))
+            return;
         CouleurJoueur[p] = static_cast<TCouleur>(sender.Tag);
-    else if (Partie)
+    } else if (Partie) {
         Partie->Jr[p]->Automate = sender.Tag != 0;
+    }
+    MontreCouleursPrises();
     update();
     for (auto* boite : findChildren<TPaintBox*>())
         boite->update();
+}
+
+bool TFormJoueurs::CouleurPrise(TIdJoueur p, int couleur) {
+    return p != jIndefini && CouleurJoueur[Adversaire[p]] == couleur;
+}
+
+// Each colour box is named in its bubble, and a colour taken says by whom.
+void TFormJoueurs::MontreCouleursPrises() {
+    for (auto* boite : findChildren<TPaintBox*>()) {
+        if (!BoiteCouleur(boite->objectName()))
+            continue;
+        const TIdJoueur p = JoueurDeLaBoite(boite->objectName());
+        const QString nom = QString::fromUtf8(NomCouleur[boite->Tag]);
+        boite->setToolTip(CouleurPrise(p, boite->Tag)
+                              ? QString::fromUtf8("%1 : couleur du joueur de %2")
+                                    .arg(nom, QString::fromUtf8(p == jGauche ? "droite" : "gauche"))
+                              : nom);
+    }
 }
 
 void TFormJoueurs::done(int result) {

@@ -1,5 +1,5 @@
-// The players dialog: a colour for each player among seven, and his type, person or
-// computer. Every click takes effect at once; cancel puts back what was there before.
+// The players dialog: a colour for each player among seven, never the other's, and his type,
+// person or computer. Every click takes effect at once; cancel puts back what was there before.
 #pragma once
 
 #include "settings/colours.h"
@@ -23,9 +23,13 @@ public:
     // Sizes the dialog and everything in it at `echelle` times its design.
     void MetALEchelle(double echelle);
 
+    // Whether `couleur` is the other player's than `p`: his box shows it taken, and takes no click.
+    static bool CouleurPrise(TIdJoueur p, int couleur);
+
 private:
     void FormCreate();
     void FormClose(int result);
+    void MontreCouleursPrises();
 
     TFormMain& FormMain;
     TCouleur CoulJG = cNoir;

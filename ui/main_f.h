@@ -16,6 +16,7 @@
 #include "settings/colours.h"
 #include "settings/options.h"
 #include "settings/safe_file.h"
+#include "settings/statistics.h"
 #include "ui/paint_box.h"
 
 #include <QMainWindow>
@@ -64,6 +65,9 @@ inline constexpr const char* TexteImpossible =
 inline constexpr const char* TexteGagne = "Partie terminée\rVous avez gagné !";
 inline constexpr const char* TextePerdu = "Partie terminée\rVous avez perdu !";
 inline constexpr const char* TexteEgalite = "Partie terminée\rVous êtes à égalité !";
+// Before the first game, in the left panel: where a game starts.
+inline constexpr const char* TexteBienvenue =
+    "Bienvenue !\rPour commencer une partie :\rPartie › Nouvelle (Ctrl+N)";
 
 // Splits off the first line of `reste` (up to the first carriage return) and returns it.
 QString ExtraitLigne(QString& reste);
@@ -290,6 +294,7 @@ private:
     QSize tailleNormale_;           // the client area when last neither maximised nor full screen
     bool partieOuverte_ = false;    // the game on screen came from a file
     bool optionsSignalees_ = false; // a failed write of the settings was told
+    std::optional<TPartieComptee> partieComptee_; // the last game counted clean, as it was counted
 };
 
 // The player digit of a composed name ("PaintBox1DC" -> jGauche), jIndefini for none.

@@ -100,6 +100,7 @@ bool TFormMain::ChargePartie(const TPartieFichier& partie, bool compteLeResultat
         const int c = partie.Joueurs[j].Couleur;
         CouleurJoueur[j] = EstCouleurDeJoueur(c) ? static_cast<TCouleur>(c) : CouleurDefaut[j];
     }
+    SepareCouleurs(CouleurJoueur);
     if (partie.Niveau >= 0 && partie.Niveau < NbNiveauxAutomate) {
         NiveauAutomate = partie.Niveau;
         MenuItemNiveau[NiveauAutomate]->setChecked(true);
@@ -183,21 +184,26 @@ void TFormMain::MenuItemOuvrirClick() {
 }
 
 // A game against the computer, finished as played: counted once, in the mode and at the level
-// of its end. Moves taken back count apart: such a result says less about the level.
+// of its end. Moves taken back count apart: such a result says less about the level. A game
+// counted clean whose moves are taken back and which is played to its end again moves there,
+// from where it was counted, whatever its new end.
 void TFormMain::CompteLaPartie() {
     const bool gauche = Partie->Jr[jGauche]->Automate;
     if (gauche == Partie->Jr[jDroite]->Automate)
         return;
     const std::optional<TFinDePartie> fin = table_->FinACompter();
-    if (!fin)
+    if (!fin || (fin->Reprise && !partieComptee_))
         return;
     const TIdJoueur personne = gauche ? jDroite : jGauche;
     std::string message;
     TResultats s = LitStatistiques(&message);
     if (!message.empty())
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(message));
-    CompteResultat(s, fin->Mode, NiveauAutomate, fin->Scores[personne], fin->Scores[Adversaire[personne]],
-                   fin->CoupsRepris);
+    if (fin->Reprise)
+        DeplaceVersRetours(s, *partieComptee_);
+    partieComptee_ = fin->Reprise ? std::nullopt
+                                  : CompteResultat(s, fin->Mode, NiveauAutomate, fin->Scores[personne],
+                                                   fin->Scores[Adversaire[personne]], fin->CoupsRepris);
     std::string erreur;
     if (!EcritStatistiques(s, &erreur))
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(erreur));

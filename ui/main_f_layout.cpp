@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/hint.h"
 #include "ui/image_list.h"
+#include "ui/menu_keyboard.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -59,9 +60,9 @@ struct TEtiquette {
 constexpr int LargeurEtiquette = 192;
 constexpr int HauteurEtiquette = 26;
 constexpr TEtiquette Etiquettes[] = {
-    {"Label1DRAJ", 32, 200, "Reste à jouer (18)"},     {"Label2DRAJ", 672, 200, "Reste à jouer (18)"},
-    {"Label1DC", 32, 360, "Dés capturés (0, 0 pt)"},   {"Label2DC", 672, 360, "Dés capturés (0, 0 pt)"},
-    {"Label1DNJ", 32, 488, "Dés non joués (0, 0 pt)"}, {"Label2DNJ", 672, 488, "Dés non joués (0, 0 pt)"},
+    {"Label1DRAJ", 32, 200, "Reste à jouer (18)"}, {"Label2DRAJ", 672, 200, "Reste à jouer (18)"},
+    {"Label1DC", 32, 360, "Dés capturés (0)"},     {"Label2DC", 672, 360, "Dés capturés (0)"},
+    {"Label1DNJ", 32, 488, "Dés non joués (0)"},   {"Label2DNJ", 672, 488, "Dés non joués (0)"},
 };
 
 constexpr TComposant ZonesHaut[] = {
@@ -312,6 +313,8 @@ void TFormMain::CreeMenus() {
     connect(MenuItemAide, &QAction::triggered, this, &TFormMain::MenuItemAideClick);
     MenuItemAPropos = item(info, "MenuItemAPropos", "À propos...", QKeySequence(Qt::SHIFT | Qt::Key_F1));
     connect(MenuItemAPropos, &QAction::triggered, this, &TFormMain::MenuItemAProposClick);
+
+    new TRetourAuPlateau(*barre, *this);
 }
 
 TEtatBouton TFormMain::EtatBouton() const {

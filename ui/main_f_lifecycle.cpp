@@ -24,6 +24,8 @@ void TFormMain::FormCreate() {
         QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
     }
     ColoreTexteJoueurs();
+    // The idle board as the table holds it: its captions in their one form, its welcome.
+    MontreTable();
 }
 
 void TFormMain::showEvent(QShowEvent* event) {

@@ -22,10 +22,18 @@ QString TFormMain::Invitation(TIdJoueur j) const {
 }
 
 // The invitation names the player to move by his colour, his type and the computer's level,
-// any of which the menus may change during the turn.
+// any of which the menus may change during the turn. The computer keeps its invitation until its
+// die is down; a person who is to place his die is asked to, unless he was just told his cell
+// was wrong.
 void TFormMain::AfficheInvitation() {
-    if (Partie && Partie->JrCrt != jIndefini && Partie->PhCrt == phLanceDes)
-        AfficheMessage(Partie->JrCrt, Invitation(Partie->JrCrt), EtatBouton());
+    if (!Partie || Partie->JrCrt == jIndefini)
+        return;
+    const TIdJoueur j = Partie->JrCrt;
+    const bool automate = Partie->Jr[j]->Automate;
+    if (Partie->PhCrt == phLanceDes || (Partie->PhCrt == phPoseDe && automate))
+        AfficheMessage(j, Invitation(j), EtatBouton());
+    else if (Partie->PhCrt == phPoseDe && stMsg[j] != Texte(TexteChoixIncorrect))
+        AfficheMessage(j, Texte(TextePlacez), EtatBouton());
 }
 
 void TFormMain::AfficheTour() {
@@ -113,7 +121,9 @@ void TFormMain::MontreTable() {
     case mtDeArrete:
     case mtDePris:
         AfficheTour();
-        AfficheMessage(Partie->JrCrt, Texte(TextePlacez), ebIndefini);
+        // The place text asks a person; the computer's panel keeps saying that it plays.
+        if (!Partie->Jr[Partie->JrCrt]->Automate)
+            AfficheMessage(Partie->JrCrt, Texte(TextePlacez), ebIndefini);
         break;
     case mtResultat:
         AfficheTour();
@@ -123,6 +133,9 @@ void TFormMain::MontreTable() {
         FinDePartie();
         break;
     default:
+        // Before the first game a newcomer is told where a game starts.
+        AfficheMessage(jGauche, Texte(TexteBienvenue), ebIndefini);
+        AfficheMessage(jDroite, QString(), ebIndefini);
         break;
     }
     MetAJourCommandes();

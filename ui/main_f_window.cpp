@@ -2,10 +2,12 @@
 // its size kept from one run to the next. The picture itself is scaled by AppliqueEchelle.
 #include "ui/main_f.h"
 
+#include "ui/client_area.h"
 #include "ui/screen_fit.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -15,10 +17,21 @@ void TFormMain::PlaceFenetre() {
         return;
     const QRect dispo = ecran->availableGeometry();
     const int barre = menuBar()->sizeHint().height();
+    // No smaller than where the texts stay readable, unless the screen itself is smaller.
+    const QSize minimum = TailleMinimumSur(barre, dispo);
+    if (auto* client = qobject_cast<TZoneClient*>(centralWidget()); client && client->Minimum != minimum) {
+        client->Minimum = minimum;
+        client->updateGeometry();
+        if (QLayout* l = layout()) {
+            l->invalidate();
+            l->activate();
+        }
+    }
     // The size the last run left, if it still fits; else the designed one, or what fits of it.
     TPlacement p = PlaceDansEcran(TaillePicture, barre, dispo);
     if (tailleGardee_.isValid())
-        if (const TPlacement gardee = PlaceDansEcran(tailleGardee_, barre, dispo); !gardee.Deplacer)
+        if (const TPlacement gardee = PlaceDansEcran(tailleGardee_.expandedTo(minimum), barre, dispo);
+            !gardee.Deplacer)
             p = gardee;
     tailleOuverte_ = p.Client;
     resize(p.Client.width(), p.Client.height() + barre);

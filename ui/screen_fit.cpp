@@ -32,6 +32,10 @@ TPlacement PlaceDansEcran(QSize client, int barre, const QRect& dispo, const QMa
     return p;
 }
 
+QSize TailleMinimumSur(int barre, const QRect& dispo, const QMargins& cadre) {
+    return TailleMinimum.boundedTo(PlaceDansEcran(TaillePicture, barre, dispo, cadre).Client);
+}
+
 double EchelleQuiTient(QSize taille, double voulue, const QRect& dispo, const QMargins& cadre) {
     const QSize libre = dispo.size().shrunkBy(cadre);
     return std::min({voulue, static_cast<double>(libre.width()) / taille.width(),

@@ -10,6 +10,16 @@
 // The size of the game's picture at scale 1: the client area as it was designed.
 inline constexpr QSize TaillePicture{896, 627};
 
+// The smallest the picture is drawn at, 70 % of its size: there the capitals of the panels and
+// captions are 9 pixels high and their lower case 7, and the digits on the suite stars, the
+// smallest text, 6 (8 at full size). At half size they were 5 and 4 pixels high.
+inline constexpr double EchelleMinimum = 0.7;
+inline constexpr QSize TailleMinimum{628, 439};
+static_assert(TailleMinimum.width() >= TaillePicture.width() * EchelleMinimum &&
+              TailleMinimum.height() >= TaillePicture.height() * EchelleMinimum &&
+              TailleMinimum.width() - 1 < TaillePicture.width() * EchelleMinimum &&
+              TailleMinimum.height() - 1 < TaillePicture.height() * EchelleMinimum);
+
 // What a window manager usually adds around a window: its title bar and borders. Only a guess
 // before the window is first shown, when the real frame is not yet known.
 inline constexpr QMargins CadreEstime{4, 30, 4, 4};
@@ -33,6 +43,10 @@ struct TPlacement {
     QPoint Coin; // the frame's top-left corner, when Deplacer
 };
 TPlacement PlaceDansEcran(QSize client, int barre, const QRect& dispo, const QMargins& cadre = CadreEstime);
+
+// The smallest client area on a screen whose free area is `dispo`, under a menu bar `barre` pixels
+// high: TailleMinimum, or what fits of the picture on a screen too small for it.
+QSize TailleMinimumSur(int barre, const QRect& dispo, const QMargins& cadre = CadreEstime);
 
 // The scale for a dialog of `taille` at scale 1 that follows the window's scale `voulue`, brought
 // down as far as needed for it to fit, with its frame `cadre`, in the free area `dispo`.

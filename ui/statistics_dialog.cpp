@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 constexpr int PoliceTitrePx = 19;
@@ -34,12 +36,25 @@ QLabel* Etiquette(const QString& texte, int px, QColor couleur, Qt::Alignment al
 
 } // namespace
 
+namespace {
+
+// A mean margin as the review writes points: a French comma, the typographic minus, "+" before a
+// gain, and one decimal always so that the column reads evenly; rounded once, so never "−0,0".
+QString MargeEnMots(double marge) {
+    const double arrondie = std::round(marge * 10) / 10;
+    const QString chiffres = QString::number(std::abs(arrondie), 'f', 1).replace('.', ',');
+    if (arrondie > 0)
+        return "+" + chiffres;
+    return arrondie < 0 ? QString::fromUtf8("−") + chiffres : chiffres;
+}
+
+} // namespace
+
 QStringList LigneDeBilan(const TBilan& b) {
-    const auto signe = [](double v) { return (v > 0 ? "+" : "") + QString::number(v, 'f', 1); };
     return {QString::number(b.Gagnees),
             QString::number(b.Perdues),
             QString::number(b.Nulles),
-            b.Jouees() == 0 ? QString::fromUtf8("–") : signe(b.MargeMoyenne()),
+            b.Jouees() == 0 ? QString::fromUtf8("–") : MargeEnMots(b.MargeMoyenne()),
             b.MeilleureVictoire > 0 ? QString("+%1").arg(b.MeilleureVictoire) : QString::fromUtf8("–"),
             QString::number(b.AvecRetours)};
 }

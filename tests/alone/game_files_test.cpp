@@ -395,4 +395,33 @@ TEST_F(GameFilesTest, FinishedGamesAgainstTheComputerAreCounted) {
     EXPECT_EQ(LitStatistiques(), attendues);
 }
 
+// A game counted as played, then taken back past its verdict and played to its end again, leaves
+// its clean result at the level it was counted at for the games with moves taken back: still one
+// game, whatever its new end, and however often it is taken back again.
+TEST_F(GameFilesTest, AGameTakenBackAfterItWasCountedMovesAmongTheTakenBack) {
+    Fenetre->MenuItemNiveau[0]->trigger();
+    Partie->Jr[jDroite]->Automate = true;
+    std::mt19937_64 alea(5);
+    const auto joue = [&] {
+        for (int pas = 0; pas < 400 && !Finie(); ++pas)
+            UnPas(alea);
+        ASSERT_TRUE(Finie());
+    };
+    Nouvelle(mjMaster);
+    joue();
+    const TBilan compte = LitStatistiques()[mjMaster][0];
+    ASSERT_EQ(compte.Jouees(), 1);
+    ASSERT_EQ(compte.AvecRetours, 0);
+
+    Fenetre->MenuItemNiveau[1]->trigger();
+    TResultats attendues{};
+    attendues[mjMaster][0].AvecRetours = 1;
+    for (int fois = 0; fois < 2; ++fois) {
+        Declenche("MenuItemAnnuler");
+        ASSERT_FALSE(Finie());
+        joue();
+        EXPECT_EQ(LitStatistiques(), attendues) << "finished " << fois + 2 << " times";
+    }
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 // Master, and the menus' shortcuts still work.
 #include "tests/alone/alone_fixture.h"
 
+#include <QMenuBar>
+
 namespace {
 
 class KeyboardTest : public SeulTest, public testing::WithParamInterface<TModeJeu> {
@@ -85,6 +87,34 @@ TEST_F(SeulTest, EnterOnACellNotAllowedGivesThePressText) {
     ChoisitCase(prise);
     EXPECT_EQ(Photo(), parLeClavier);
     EXPECT_NE(parLeClavier, avant);
+}
+
+// A menu opened from the keyboard and closed with Escape gives the keyboard back to the board:
+// the next arrow moves the cursor and Enter plays, instead of walking the menu bar's titles.
+TEST_F(SeulTest, AfterEscapeClosesAMenuTheKeysPlayAtOnce) {
+    Nouvelle(mjBlitz);
+    Fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Fenetre.get()));
+    QWindow* fenetre = Fenetre->windowHandle();
+    auto* barre = Fenetre->menuBar();
+    const auto ouvreEtFerme = [&](Qt::Key lettre) {
+        QTest::keyClick(fenetre, lettre, Qt::AltModifier);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu opened";
+        QTest::keyClick(fenetre, Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape closed it";
+    };
+    ouvreEtFerme(Qt::Key_P);
+    QTest::keyClick(fenetre, Qt::Key_Right);
+    EXPECT_TRUE(Fenetre->CurseurVisible) << "the arrow reached the board";
+    EXPECT_EQ(barre->activeAction(), nullptr) << "the bar no longer holds the keyboard";
+    QTest::keyClick(fenetre, Qt::Key_Right);
+    EXPECT_EQ(Fenetre->xCurseur, 1);
+
+    ouvreEtFerme(Qt::Key_A);
+    QTest::keyClick(fenetre, Qt::Key_Return);
+    EXPECT_EQ(Partie->PhCrt, phPoseDe) << "Enter stopped the die";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened again";
+    EXPECT_EQ(QApplication::focusWidget(), Fenetre.get());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -87,9 +88,10 @@ TEST_F(FenetreTest, APageNoProgramOpensIsNamedInAMessage) {
     for (const bool ouvre : {false, true}) {
         SCOPED_TRACE(ouvre ? "opened" : "not opened");
         QUrl demandee;
-        OuvreDocument() = [&](const QUrl& url) {
+        OuvreDocument() = [&](const QUrl& url, QObject*, const std::function<void()>& echec) {
             demandee = url;
-            return ouvre;
+            if (!ouvre)
+                echec();
         };
         QString message;
         QTimer::singleShot(0, [&] {
@@ -107,6 +109,61 @@ TEST_F(FenetreTest, APageNoProgramOpensIsNamedInAMessage) {
             EXPECT_EQ(message, Texte(TexteAideFermee) + "\n" + QFileInfo(page).canonicalFilePath());
     }
     OuvreDocument() = ouvreAvant;
+}
+
+// The desktop's program that opens pages may start and then fail: xdg-open answers 4 when the
+// browser refuses to run, as Chromium does for root. That failure, and one to start at all, names
+// the page in the message; a program that opens it shows none.
+TEST_F(FenetreTest, AnOpenerThatFailsAfterItsStartNamesThePage) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString page = dossier.path() + "/index.html";
+    QFile fichier(page);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    const QString programme = dossier.path() + "/ouvreur";
+    const auto ecrit = [&](const char* script) {
+        QFile f(programme);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(script);
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    const QString ouvreurAvant = ProgrammeOuvreur();
+    ProgrammeOuvreur() = programme;
+    struct Cas {
+        const char* Nom;
+        const char* Script;
+        bool Message;
+    };
+    for (const Cas& c :
+         {Cas{"refused", "#!/bin/sh\necho 'Running as root is not supported.' >&2\nexit 4\n", true},
+          Cas{"killed", "#!/bin/sh\nkill -9 $$\n", true},
+          Cas{"cannot start", "#!/nonexistent/interpreter\n", true},
+          Cas{"opened", "#!/bin/sh\n[ -f \"$1\" ] || exit 2\nexit 0\n", false}}) {
+        SCOPED_TRACE(c.Nom);
+        ecrit(c.Script);
+        QString message;
+        QTimer repondeur;
+        QObject::connect(&repondeur, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        repondeur.start(5);
+        OuvreAide(Fenetre.get(), {page});
+        // The opener runs on its own; its end is what tells, however long it takes.
+        for (QProcess* p : Fenetre->findChildren<QProcess*>())
+            p->waitForFinished(-1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(Fenetre->findChildren<QProcess*>().isEmpty()) << "the opener is not left behind";
+        if (c.Message)
+            EXPECT_EQ(message, Texte(TexteAideFermee) + "\n" + QFileInfo(page).canonicalFilePath());
+        else
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    }
+    ProgrammeOuvreur() = ouvreurAvant;
 }
 
 namespace {

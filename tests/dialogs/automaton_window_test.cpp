@@ -291,6 +291,57 @@ TEST_F(AutomatonTest, TheComputersTurnSaysWhoPlaysAndInvitesNoPress) {
     EXPECT_LT(ecart(faded) * 2, ecart(stop));
 }
 
+namespace {
+
+class ComputerDieTest : public AutomatonTest, public testing::WithParamInterface<TModeJeu> {};
+
+} // namespace
+
+// Once its die is stopped or picked, and until it is down, the computer's panel keeps saying that
+// it plays, following a level changed meanwhile: the place text asks a person. Made a person
+// there, the player is asked to place his die.
+TEST_P(ComputerDieTest, ItsInvitationStaysUntilItsDieIsDown) {
+    Partie->Jr[jGauche]->Automate = true;
+    Nouvelle(GetParam());
+    const auto invitation = [](const char* niveau) {
+        return QString::asprintf(InviteAutomate, "Bleu", niveau);
+    };
+    int vus = 0;
+    for (int pas = 0; pas < 10 && Partie->PhCrt != phResultatPose; ++pas) {
+        A().ExecuteEnAttente();
+        if (Partie->PhCrt != phPoseDe)
+            continue;
+        SCOPED_TRACE("step " + std::to_string(pas));
+        EXPECT_EQ(Fenetre->stMsg[jGauche], invitation(NomNiveau[Fenetre->NiveauAutomate]));
+        Fenetre->MenuItemNiveau[vus % 2 == 0 ? 3 : 2]->trigger();
+        EXPECT_EQ(Fenetre->stMsg[jGauche], invitation(vus % 2 == 0 ? "Expert" : "Confirmé"));
+        EXPECT_EQ(EcartEcran(*Fenetre), "");
+        ++vus;
+    }
+    EXPECT_GT(vus, 0) << "the computer's die was never in hand before it was placed";
+    EXPECT_EQ(Partie->PhCrt, phResultatPose);
+
+    Partie->Jr[jDroite]->Automate = true;
+    Clique("PaintBoxAction", QPoint(32, 32));
+    while (Partie->PhCrt != phPoseDe && A().Occupe())
+        A().ExecuteEnAttente();
+    ASSERT_EQ(Partie->PhCrt, phPoseDe);
+    ASSERT_EQ(Fenetre->stMsg[jDroite],
+              QString::asprintf(InviteAutomate, "Rouge", NomNiveau[Fenetre->NiveauAutomate]));
+    QTimer::singleShot(0, [] {
+        if (auto* dialogue = QApplication::activeModalWidget()) {
+            auto* personne = dialogue->findChild<TPaintBox*>("PaintBoxDA");
+            QTest::mouseClick(personne, Qt::LeftButton, Qt::NoModifier, personne->rect().center());
+            QTest::mouseClick(dialogue->findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+        }
+    });
+    Declenche("MenuItemJoueurs");
+    EXPECT_FALSE(Partie->Jr[jDroite]->Automate);
+    EXPECT_EQ(Fenetre->stMsg[jDroite], Texte(TextePlacez));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ComputerDieTest, testing::Values(mjBlitz, mjMaster));
+
 // In mode Master the computer to move thinks from the start of the turn; a new game drops its
 // search whether it is still running or its answer is on the way, and the new game's own
 // search starts.

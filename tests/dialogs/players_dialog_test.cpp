@@ -1,4 +1,5 @@
-// The players dialog: frames on the current choices, OK keeps, every cancel undoes.
+// The players dialog: frames on the current choices, the other player's colour taken, OK keeps,
+// every cancel undoes.
 #include "tests/support/window_fixture.h"
 
 #include "ui/joueurs_f.h"
@@ -74,7 +75,7 @@ TEST_F(PlayersDialogTest, OkKeepsTheChoiceAndRecoloursTheWindow) {
     EXPECT_EQ(CouleurJoueur[jGauche], cOrange);
     EXPECT_TRUE(Encadree("PaintBoxG3"));
     EXPECT_FALSE(Encadree("PaintBoxG1"));
-    Clic("PaintBoxD1"); // the same colour for both players is allowed
+    Clic("PaintBoxD1"); // the colour the left player just left is free
     Clic("PaintBoxDH");
     EXPECT_TRUE(Encadree("PaintBoxDH"));
     EXPECT_FALSE(Encadree("PaintBoxDA"));
@@ -93,6 +94,46 @@ TEST_F(PlayersDialogTest, OkKeepsTheChoiceAndRecoloursTheWindow) {
         }
         EXPECT_EQ(Composant(QString("PaintBox") + chiffre + "Msg")->CouleurTexte, attendue) << chiffre;
     }
+}
+
+// Two players of one colour could not tell their dice apart: the colour the other player holds
+// is shown taken, greyed and crossed out, named in its bubble, and takes no click; it is free
+// again once he leaves it. Whatever is clicked, the two colours never meet.
+TEST_F(PlayersDialogTest, TheOtherPlayersColourIsShownTakenAndRefused) {
+    const auto prise = [this](const char* nom) {
+        const QImage b = Boite(nom).grab().toImage();
+        const QColor pure = QColor::fromRgb(ValeurCouleur[Boite(nom).Tag]);
+        const bool voilee = b.pixelColor(24, 6) != pure;
+        const bool croisee =
+            b.pixelColor(18, 18) == QColor(Qt::black) && b.pixelColor(30, 18) == QColor(Qt::black);
+        EXPECT_EQ(voilee, croisee) << nom;
+        return voilee && croisee;
+    };
+    EXPECT_TRUE(prise("PaintBoxD1"));
+    EXPECT_TRUE(prise("PaintBoxG4"));
+    EXPECT_FALSE(prise("PaintBoxG1"));
+    EXPECT_FALSE(prise("PaintBoxD2"));
+    EXPECT_EQ(Boite("PaintBoxD1").toolTip(), Texte("Bleu : couleur du joueur de gauche"));
+    EXPECT_EQ(Boite("PaintBoxG4").toolTip(), Texte("Rouge : couleur du joueur de droite"));
+    EXPECT_EQ(Boite("PaintBoxD2").toolTip(), Texte("Magenta"));
+
+    Clic("PaintBoxD1");
+    EXPECT_EQ(CouleurJoueur[jDroite], cRouge);
+    EXPECT_TRUE(Encadree("PaintBoxD4"));
+
+    Clic("PaintBoxG3");
+    EXPECT_FALSE(prise("PaintBoxD1"));
+    EXPECT_TRUE(prise("PaintBoxD3"));
+    EXPECT_EQ(Boite("PaintBoxD1").toolTip(), Texte("Bleu"));
+    Clic("PaintBoxD1");
+    EXPECT_EQ(CouleurJoueur[jDroite], cBleu);
+
+    for (const char joueur : {'G', 'D'})
+        for (char c = '1'; c <= '7'; ++c) {
+            const std::string nom = std::string("PaintBox") + joueur + c;
+            Clic(nom.c_str());
+            EXPECT_NE(CouleurJoueur[jGauche], CouleurJoueur[jDroite]) << nom;
+        }
 }
 
 class CancelTest : public PlayersDialogTest, public testing::WithParamInterface<int> {};

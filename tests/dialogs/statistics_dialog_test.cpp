@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <tuple>
+
 namespace {
 
 TEST(StatisticsLineTest, ShowsCountsMeanMarginAndBestWin) {
@@ -19,9 +21,17 @@ TEST(StatisticsLineTest, ShowsCountsMeanMarginAndBestWin) {
     b.SommeMarges = 2 * 10 - 7;
     b.MeilleureVictoire = 12;
     b.AvecRetours = 3;
-    EXPECT_EQ(LigneDeBilan(b), (QStringList{"2", "1", "0", "+4.3", "+12", "3"}));
-    b.SommeMarges = -9;
-    EXPECT_EQ(LigneDeBilan(b)[3], "-3.0");
+    EXPECT_EQ(LigneDeBilan(b), (QStringList{"2", "1", "0", "+4,3", "+12", "3"}));
+    // The mean margin in French, as the review writes points: a comma, the typographic minus,
+    // one decimal always, and no sign on what rounds to nothing.
+    for (const auto& [somme, jouees, attendue] :
+         {std::tuple{-9LL, 3, "−3,0"}, std::tuple{-3LL, 3, "−1,0"}, std::tuple{-1LL, 30, "0,0"},
+          std::tuple{1LL, 30, "0,0"}, std::tuple{-2LL, 40, "−0,1"}, std::tuple{0LL, 1, "0,0"}}) {
+        TBilan m;
+        m.Perdues = jouees;
+        m.SommeMarges = somme;
+        EXPECT_EQ(LigneDeBilan(m)[3], Texte(attendue)) << somme << "/" << jouees;
+    }
 }
 
 TEST_F(FenetreTest, TheMenuShowsTheResultsKeptAndClearingEmptiesThem) {
@@ -47,7 +57,7 @@ TEST_F(FenetreTest, TheMenuShowsTheResultsKeptAndClearingEmptiesThem) {
         d->findChild<QPushButton*>("ButtonFermer")->click();
     });
     Declenche("MenuItemStatistiques");
-    EXPECT_EQ(cases, (QStringList{"1", "0", "0", "+9.0", "+9", "0", "1", "0"}));
+    EXPECT_EQ(cases, (QStringList{"1", "0", "0", "+9,0", "+9", "0", "1", "0"}));
     EXPECT_EQ(LitStatistiques(), TResultats{});
 }
 

@@ -196,6 +196,8 @@ TOptions Varie(TOptions Options, std::uint64_t h) {
             Options.Couleur[j] = static_cast<TCouleur>(Couleur);
         Options.Automate[j] = Tire(2) != 0;
     }
+    // Two players of one colour are never written: the program tells them apart first.
+    SepareCouleurs(Options.Couleur);
     Options.Master = Tire(2) != 0;
     Options.Poses = Tire(2) != 0;
     Options.Scores = Tire(2) != 0;
@@ -238,6 +240,7 @@ void Verifie(std::string_view Octets, const fs::path& Dossier) {
     SeulDansSonDossier(Chemin);
     for (const TIdJoueur j : {jGauche, jDroite})
         Exige(EstCouleurDeJoueur(Lues.Couleur[j]), "a colour read has no dice");
+    Exige(Lues.Couleur[jGauche] != Lues.Couleur[jDroite], "both players are read with one colour");
     Exige(Lues.NiveauAutomate >= 0 && Lues.NiveauAutomate < NbNiveauxAutomate,
           "a level read is out of range");
     Exige(EcritFichierOptions(Vierge, Lues), "the options read cannot be written to a new file");

@@ -121,8 +121,41 @@ TEST_F(FichierOptions, ColoursWithoutDiceGiveThePlayersDefault) {
         EXPECT_EQ(Options.Couleur[jGauche], cBleu) << Valeur;
         EXPECT_EQ(Options.Couleur[jDroite], cRouge) << Valeur;
     }
+    // Each colour with dice is read as it is, but the left player's (told apart below).
     for (int Couleur = cNoir; Couleur <= cPourpre; ++Couleur)
-        EXPECT_EQ(Lit("[Options]\nCoulJrD=" + std::to_string(Couleur) + "\n").Couleur[jDroite], Couleur);
+        if (Couleur != CouleurDefaut[jGauche]) {
+            EXPECT_EQ(Lit("[Options]\nCoulJrD=" + std::to_string(Couleur) + "\n").Couleur[jDroite], Couleur);
+        }
+}
+
+// Two players of one colour could not tell their dice apart: the right player takes the colour
+// the players dialog offers next, round from Pourpre to Bleu, whichever way the clash came.
+TEST_F(FichierOptions, PlayersOfOneColourAreToldApart) {
+    struct Cas {
+        const char* Texte;
+        TCouleur Gauche, Droite;
+    };
+    for (const Cas& c : {
+             Cas{"CoulJrG=3\nCoulJrD=3", cOrange, cRouge},
+             Cas{"CoulJrG=1\nCoulJrD=1", cBleu, cMagenta},
+             Cas{"CoulJrG=7\nCoulJrD=7", cPourpre, cBleu},
+             Cas{"CoulJrG=0\nCoulJrD=0", cNoir, cBleu},
+             Cas{"CoulJrD=1", cBleu, cMagenta},            // the left player's default
+             Cas{"CoulJrG=4", cRouge, cJaune},             // the right player's default
+             Cas{"CoulJrG=4\nCoulJrD=12", cRouge, cJaune}, // a colour without dice gives that default
+             Cas{"CoulJrG=5\nCoulJrD=6", cJaune, cVert},
+         }) {
+        const TOptions Options = Lit(std::string("[Options]\n") + c.Texte + "\n");
+        EXPECT_EQ(Options.Couleur[jGauche], c.Gauche) << c.Texte;
+        EXPECT_EQ(Options.Couleur[jDroite], c.Droite) << c.Texte;
+    }
+    // The file itself is only read: the next write of the settings puts the told colours in it.
+    const std::string Avant = "[Options]\nCoulJrG=2\nCoulJrD=2\n";
+    const TOptions Lues = Lit(Avant);
+    EXPECT_EQ(LitTexte(Chemin), Avant);
+    ASSERT_TRUE(EcritFichierOptions(Chemin, Lues));
+    EXPECT_EQ(LitFichierOptions(Chemin), Lues);
+    EXPECT_NE(LitTexte(Chemin).find("CoulJrD=3\n"), std::string::npos);
 }
 
 TEST_F(FichierOptions, ComputerLevelOutOfRangeGivesTheDefault) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,44 @@ TEST(CompteResultat, ALossLeavesTheBestWinAndTheMeanIsZeroBeforeAnyGame) {
     CompteResultat(s, mjMaster, 0, 12, 5, false);
     CompteResultat(s, mjMaster, 0, 9, 5, false);
     EXPECT_EQ(s[mjMaster][0].MeilleureVictoire, 7) << "a narrower win keeps the widest";
+}
+
+// A game counted clean whose moves were then taken back moves among AvecRetours, still one game:
+// its result and margin leave the clean counts, and a best win it held goes back to the best
+// before it. When the results no longer hold it (cleared since), nothing moves.
+TEST(DeplaceVersRetours, MovesTheGameAsItWasCounted) {
+    struct Cas {
+        const char* Nom;
+        int Personne, Ordinateur;
+    };
+    for (const Cas& c : {Cas{"a loss", 10, 30}, Cas{"a draw", 20, 20}, Cas{"the best win", 60, 0},
+                         Cas{"a narrow win", 21, 20}}) {
+        SCOPED_TRACE(c.Nom);
+        TResultats s = Soiree();
+        const TResultats avant = s;
+        const std::optional<TPartieComptee> comptee =
+            CompteResultat(s, mjBlitz, Expert, c.Personne, c.Ordinateur, false);
+        ASSERT_TRUE(comptee.has_value());
+        EXPECT_EQ(comptee->Marge, c.Personne - c.Ordinateur);
+        DeplaceVersRetours(s, *comptee);
+        TBilan attendu = avant[mjBlitz][Expert];
+        ++attendu.AvecRetours;
+        EXPECT_EQ(s[mjBlitz][Expert], attendu);
+        EXPECT_EQ(s[mjMaster], avant[mjMaster]);
+    }
+
+    TResultats s{};
+    const std::optional<TPartieComptee> seule = CompteResultat(s, mjMaster, 0, 30, 20, false);
+    ASSERT_TRUE(seule.has_value());
+    DeplaceVersRetours(s, *seule);
+    TBilan attendu;
+    attendu.AvecRetours = 1;
+    EXPECT_EQ(s[mjMaster][0], attendu) << "the only win gone, no best win is left";
+
+    s = TResultats{};
+    DeplaceVersRetours(s, *seule);
+    EXPECT_EQ(s, TResultats{}) << "cleared since it was counted: nothing to move";
+    EXPECT_FALSE(CompteResultat(s, mjMaster, 0, 30, 20, true).has_value()) << "counted apart at once";
 }
 
 using Statistiques = DossierDonnees;

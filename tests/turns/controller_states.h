@@ -107,11 +107,14 @@ inline bool MessagesExpliques(const TFormMain& f, EtatControleur etat) {
     const auto texte = [](const char* t) { return QString::fromUtf8(t); };
     switch (etat) {
     case EtatControleur::Repos:
-        return f.stMsg[jGauche].isEmpty() && f.stMsg[jDroite].isEmpty();
+        return f.stMsg[jGauche] == texte(TexteBienvenue) && f.stMsg[jDroite].isEmpty();
     case EtatControleur::Roulement:
     case EtatControleur::Choix:
         return mien == Invite(f, j) && f.stMsg[a].isEmpty();
     case EtatControleur::Placement:
+        // The computer's invitation stays until its die is down.
+        if (p.Jr[j]->Automate)
+            return mien == Invite(f, j) && f.stMsg[a].isEmpty();
         return (mien == texte(TextePlacez) || mien == texte(TexteChoixIncorrect)) && f.stMsg[a].isEmpty();
     case EtatControleur::Resultat:
         return ResultatExplique(p, mien) && f.stMsg[a].isEmpty();

@@ -129,6 +129,45 @@ TEST_F(PanelsTest, CaptionsReportCountsAndPoints) {
     EXPECT_EQ(Legende("Label2DRAJ"), QString::fromUtf8("Reste à jouer (16)"));
 }
 
+// Before the first game the left panel tells a newcomer where a game starts, in the left player's
+// colour, and the idle board still takes no key and no press. Its captions read as after any
+// reset: one form for a count of nothing.
+TEST_F(PanelsTest, TheIdleBoardTellsANewcomerHowToBegin) {
+    ASSERT_EQ(Partie->PhCrt, phIndefinie);
+    EXPECT_EQ(Message(jGauche),
+              Texte("Bienvenue !\rPour commencer une partie :\rPartie › Nouvelle (Ctrl+N)"));
+    EXPECT_TRUE(Message(jDroite).isEmpty());
+    const QImage panneau = Ecran("PaintBox1Msg");
+    const QColor bleu = QColor::fromRgb(ValeurCouleur[cBleu]);
+    int bleus = 0;
+    for (int y = 0; y < panneau.height(); ++y)
+        for (int x = 0; x < panneau.width(); ++x)
+            bleus += panneau.pixelColor(x, y) == bleu;
+    EXPECT_GT(bleus, 100) << "the text is drawn in the left player's colour";
+    EXPECT_FALSE(Encre(Ecran("PaintBox2Msg"), Gris).isValid());
+    const QStringList vides{Texte("Reste à jouer (18)"), Texte("Dés capturés (0)"),
+                            Texte("Dés non joués (0)")};
+    const auto legendes = [this] {
+        QStringList l;
+        for (const char* nom : {"Label1DRAJ", "Label1DC", "Label1DNJ", "Label2DRAJ", "Label2DC", "Label2DNJ"})
+            l << Legende(nom);
+        return l;
+    };
+    EXPECT_EQ(legendes(), vides + vides);
+
+    const Instantane avant = Photo();
+    for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Return, Qt::Key_H, Qt::Key_Right})
+        QTest::keyClick(Fenetre.get(), touche);
+    CliqueAuCentre("PaintBoxGrille");
+    CliqueAuCentre("PaintBox1DRAJ");
+    CliqueAuCentre("PaintBoxAction");
+    EXPECT_EQ(Photo(), avant);
+
+    Nouvelle(mjMaster);
+    EXPECT_EQ(Message(jGauche), QString::asprintf(InviteMode[mjMaster], "Bleu"));
+    EXPECT_EQ(legendes(), vides + vides) << "a new game writes the captions as the idle board had them";
+}
+
 TEST_F(PanelsTest, DiceAreasShowDiceInTheOrderTheyArrivedInTheirOwnersColour) {
     Partie->Nouvelle(mjMaster);
     Partie->TrCrt = 3;

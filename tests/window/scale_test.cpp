@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 
 #include <cmath>
@@ -139,6 +140,68 @@ INSTANTIATE_TEST_SUITE_P(Tailles, ParTaille,
                                          TTaille{"Haute", {900, 1000}}),
                          [](const auto& info) { return std::string(info.param.Nom); });
 
+// The rows of `image` that hold a pixel other than `fond`: the height of what is drawn there.
+int HauteurEncre(const QImage& image, QColor fond) {
+    int haut = -1;
+    int bas = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != fond) {
+                haut = haut < 0 ? y : haut;
+                bas = y;
+                break;
+            }
+    return haut < 0 ? 0 : bas - haut + 1;
+}
+
+// At its smallest the window keeps every text readable, measured in the pixels drawn: capitals 9
+// high and lower case 7 in the captions and the message panels, and 6 for the digits of the
+// suite stars, the smallest text (8 at full size). The window once went down to half size, where
+// the lower case was 5 pixels high and those digits 4.
+TEST_F(EchelleTest, AtItsSmallestEveryTextStaysReadable) {
+    Fenetre->resize(1, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Fenetre->centralWidget()->size(), TailleMinimum);
+    EXPECT_GE(Fenetre->Echelle(), EchelleMinimum);
+    const QColor gris = QColor::fromRgb(ValeurCouleur[cGris]);
+    for (const auto& [texte, minimum] : {std::pair{"x", 7}, std::pair{"D", 9}}) {
+        SCOPED_TRACE(texte);
+        for (const char* nom : {"Label1DRAJ", "Label2DC", "Label1DNJ"}) {
+            auto* label = Composant<QLabel>(nom);
+            const QString avant = label->text();
+            label->setText(texte);
+            EXPECT_GE(HauteurEncre(label->grab().toImage(), Qt::black), minimum) << nom;
+            label->setText(avant);
+        }
+        Fenetre->AfficheMessage(jGauche, texte, ebIndefini);
+        EXPECT_GE(HauteurEncre(Grab("PaintBox1Msg"), gris), minimum) << "message";
+    }
+    // The star's number, drawn as its area draws it: its font in a painter at the window's scale.
+    const TPaintBox* etoile = Composant("PaintBox1SM");
+    for (char chiffre = '0'; chiffre <= '9'; ++chiffre) {
+        QImage image(etoile->size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter peintre(&image);
+        peintre.scale(Fenetre->Echelle(), Fenetre->Echelle());
+        peintre.setFont(etoile->font());
+        peintre.setPen(Qt::white);
+        peintre.drawText(QRect(QPoint(0, 0), etoile->Place().size()), Qt::AlignCenter, QString(chiffre));
+        peintre.end();
+        EXPECT_GE(HauteurEncre(image, Qt::black), 6) << chiffre;
+    }
+}
+
+// On a screen too small for it, the window may be as small as what fits of the picture.
+TEST(TailleMinimumSurTest, IsTheReadableMinimumUnlessTheScreenIsSmaller) {
+    constexpr int barre = 22;
+    EXPECT_EQ(TailleMinimumSur(barre, {0, 0, 1280, 900}), TailleMinimum);
+    EXPECT_EQ(TailleMinimumSur(barre, {0, 0, 800, 600}), TailleMinimum);
+    const QRect petit(0, 0, 640, 450);
+    const QSize minimum = TailleMinimumSur(barre, petit);
+    EXPECT_EQ(minimum, PlaceDansEcran(TaillePicture, barre, petit).Client);
+    EXPECT_LT(minimum.height(), TailleMinimum.height());
+}
+
 // At scale 2 the window shows the 1x picture, drawn afresh at twice its size: brought back to 1x
 // it differs from the 1x render by little on average (edges are drawn, not resampled).
 TEST_F(EchelleTest, TheDoubleRenderIsTheSinglePictureSharper) {
@@ -197,8 +260,9 @@ TEST_F(EchelleTest, AResizePaintsEachAreaOnce) {
         zone->installEventFilter(&compteur);
     Redimensionne({1344, 940});
     for (const TPaintBox* zone : zones)
-        if (zone->isVisible())
+        if (zone->isVisible()) {
             EXPECT_EQ(compteur.Peintures[zone->objectName()], 1) << zone->objectName().toStdString();
+        }
 }
 
 // The size the last run left comes back when it fits the screen, full screen too; a size that

@@ -68,8 +68,8 @@ QStringList Messages() {
                                               Pluriel[points > 1]);
     for (const QString& c : captures)
         m << c << Texte(TexteSuite) + c;
-    for (const char* t :
-         {TextePlacez, TexteChoixIncorrect, TexteImpossible, TexteGagne, TextePerdu, TexteEgalite})
+    for (const char* t : {TextePlacez, TexteChoixIncorrect, TexteImpossible, TexteGagne, TextePerdu,
+                          TexteEgalite, TexteBienvenue})
         m << Texte(t);
     return m;
 }

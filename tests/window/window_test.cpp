@@ -74,8 +74,8 @@ TEST_F(FenetreTest, ComponentsHaveTheirNamesPlacesAndTags) {
     for (const char* nom : {"Label1DRAJ", "Label2DRAJ", "Label1DC", "Label2DC", "Label1DNJ", "Label2DNJ"})
         EXPECT_EQ(Composant<QLabel>(nom)->size(), QSize(192, 26)) << nom;
     EXPECT_EQ(Legende("Label1DRAJ"), QString::fromUtf8("Reste à jouer (18)"));
-    EXPECT_EQ(Legende("Label2DC"), QString::fromUtf8("Dés capturés (0, 0 pt)"));
-    EXPECT_EQ(Legende("Label1DNJ"), QString::fromUtf8("Dés non joués (0, 0 pt)"));
+    EXPECT_EQ(Legende("Label2DC"), QString::fromUtf8("Dés capturés (0)"));
+    EXPECT_EQ(Legende("Label1DNJ"), QString::fromUtf8("Dés non joués (0)"));
     for (const char* nom : {"Timer1SM", "Timer1SP", "Timer2SM", "Timer2SP"}) {
         const TTimer* t = Fenetre->findChild<TTimer*>(nom);
         ASSERT_NE(t, nullptr) << nom;

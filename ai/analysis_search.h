@@ -28,6 +28,15 @@ TReglages ReglagesAnalyse(const TEtatJeu& e, const TBudgetAnalyse& b = BudgetAna
 TValeursRacine ValeursAnalyse(const TEtatJeu& e, const std::atomic<bool>& annule,
                               const TBudgetAnalyse& b = BudgetAnalyse);
 
+// The move the review calls best in e, a turn open, by the same search within the same budget:
+// what the review values at a loss of 0 once it is played. In Master before a die is picked, the
+// die (the lowest numbered of its face) and its cell; with a die in hand, the best cell of that
+// face, valued in the position as the turn opened; in Blitz, the best cell of the stopped face.
+// Ties go to the first in the search's order, so that a position always gives the same move.
+// Empty when no turn is open, or once `annule` is set.
+TCoupAutomate MeilleurCoupAnalyse(const TEtatJeu& e, const std::atomic<bool>& annule,
+                                  const TBudgetAnalyse& b = BudgetAnalyse);
+
 // AnalysePartie within budget `b`: tests look as far as they need, in less time.
 TResultatAnalyse AnalysePartieAvec(const TBudgetAnalyse& b, TModeJeu mode,
                                    const std::vector<TCoupJoue>& coups, const std::atomic<bool>& annule,

@@ -6,6 +6,7 @@
 #include "ai/moves.h"
 #include "ai/recherche.h"
 #include "game/record.h"
+#include "game/turn.h"
 #include "tests/ai/exact_values.h"
 #include "tests/support/random_game.h"
 
@@ -21,6 +22,7 @@
 #include <optional>
 #include <random>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -256,6 +258,20 @@ TEST_P(AnalyseParMode, AThrownAwayCaptureLosesItsWorth) {
     FAIL() << "no game of the first hundred seeds offers a capture on its last turn";
 }
 
+// The hint names the move the review calls best, by the review's search within the same budget:
+// both sides following it through whole games, the review blames none of their moves.
+TEST_P(AnalyseParMode, TheReviewsBestMoveLosesNothingInTheReview) {
+    const TModeJeu mode = GetParam();
+    for (const std::uint64_t graine : {4, 9}) {
+        const TCoups coups = Enregistre(
+            mode, graine, [](const TEtatJeu& e) { return MeilleurCoupAnalyse(e, Jamais, BudgetDeTest); });
+        const TResultatAnalyse r = AnalysePartieAvec(BudgetDeTest, mode, coups, Jamais);
+        ASSERT_TRUE(r.Analyse) << r.Erreur;
+        for (std::size_t i = 0; i < r.Analyse->Coups.size(); ++i)
+            EXPECT_EQ(r.Analyse->Coups[i].Perte(), 0) << "seed " << graine << " move " << i + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, AnalyseParMode, testing::Values(mjBlitz, mjMaster),
                          [](const auto& info) { return info.param == mjBlitz ? "Blitz" : "Master"; });
 
@@ -313,6 +329,39 @@ TEST(AnalyseValeurs, TheSearchsMoveIsTheBestOfTheValues) {
                 EXPECT_DOUBLE_EQ(ValeurDe(v, f, k.Passe ? -1 : IndexCase(k.x, k.y)), Meilleure(v));
             }
         }
+}
+
+} // namespace
+
+namespace {
+
+// In Master a person may pick his die before asking: the advice is then the best cell for that
+// die as the review values the position the turn opened on, each face in turn.
+TEST(AnalyseValeurs, WithADieInHandTheBestMoveIsTheBestCellOfItsFace) {
+    for (const int tour : {1, 14, 27}) {
+        std::mt19937_64 g(static_cast<std::uint64_t>(tour));
+        TPartie p(mjMaster);
+        JouePartie(p, mjMaster, FacesDe(g), TJoueurAuHasard<std::mt19937_64>{g, true}, tour);
+        const TEtatJeu ouverture = EtatDePartie(p);
+        const TValeursRacine v = ValeursAnalyse(ouverture, Jamais, BudgetDeTest);
+        for (int face = 1; face <= NbFaces; ++face) {
+            const TNumDe de = DeDeFace(ouverture, ouverture.Trait, face);
+            if (de == ndIndefini)
+                continue;
+            SCOPED_TRACE(testing::Message() << "turn " << tour << " face " << face);
+            TPartie q(mjMaster);
+            std::mt19937_64 meme(static_cast<std::uint64_t>(tour));
+            JouePartie(q, mjMaster, FacesDe(meme), TJoueurAuHasard<std::mt19937_64>{meme, true}, tour);
+            ASSERT_TRUE(PrendDe(q, de));
+            const TCoupAutomate k = MeilleurCoupAnalyse(EtatDePartie(q), Jamais, BudgetDeTest);
+            EXPECT_EQ(k.De, de);
+            double meilleure = -1e9;
+            for (const TValeurCoup& c : v.Coups)
+                if (c.Face == face)
+                    meilleure = std::max(meilleure, c.Valeur);
+            EXPECT_EQ(ValeurDe(v, face, k.Passe ? -1 : IndexCase(k.x, k.y)), meilleure);
+        }
+    }
 }
 
 } // namespace

@@ -14,9 +14,12 @@
 // reach about his depth; in Blitz each turn takes six searches, one a face, so that the
 // learned-value search stops two turns deep where Expert tries a third. Either keeps a whole game
 // to a second or two on one core. The last turns of Blitz are solved exactly, as Expert does.
+// The moves of a game are valued apart from each other, on as many threads as Fils: the numbers
+// are the same whatever their count.
 struct TBudgetAnalyse {
     long long PositionsMaster = 2'000'000; // per move
     int ProfondeurBlitz = 2;               // in turns, the player's own counted
+    int Fils = 2;                          // threads sharing the moves of a game
 };
 inline constexpr TBudgetAnalyse BudgetAnalyse{};
 

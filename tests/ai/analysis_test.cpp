@@ -19,6 +19,7 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <thread>
@@ -360,6 +361,72 @@ TEST(AnalyseValeurs, WithADieInHandTheBestMoveIsTheBestCellOfItsFace) {
                 if (c.Face == face)
                     meilleure = std::max(meilleure, c.Valeur);
             EXPECT_EQ(ValeurDe(v, face, k.Passe ? -1 : IndexCase(k.x, k.y)), meilleure);
+        }
+    }
+}
+
+// The moves of a game are shared among threads: whatever their number the review gives the same
+// numbers to the bit, tells its progress from the calling thread once a move in order, and a
+// cancel from the progress stops it with nothing, nothing more told.
+TEST(AnalyseSurPlusieursFils, SameNumbersToTheBitAsOneThreadAndCancelledLikeIt) {
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    for (const TModeJeu mode : {mjBlitz, mjMaster}) {
+        SCOPED_TRACE(testing::Message() << "mode " << int{mode});
+        std::mt19937_64 g(12);
+        TCoups coups;
+        TPartie p(mode);
+        ASSERT_TRUE(JouePartie(p, mode, FacesDe(g), TJoueurNote<std::mt19937_64>{{g, true}, coups}));
+        TBudgetAnalyse un = BudgetDeTest;
+        un.Fils = 1;
+        const TResultatAnalyse seul = AnalysePartieAvec(un, mode, coups, Jamais);
+        ASSERT_TRUE(seul.Analyse) << seul.Erreur;
+        for (const int fils : {2, 3}) {
+            TBudgetAnalyse b = BudgetDeTest;
+            b.Fils = fils;
+            std::vector<int> progres;
+            const auto appelant = std::this_thread::get_id();
+            const TResultatAnalyse r = AnalysePartieAvec(b, mode, coups, Jamais, [&](int fait, int) {
+                EXPECT_EQ(std::this_thread::get_id(), appelant);
+                progres.push_back(fait);
+            });
+            ASSERT_TRUE(r.Analyse) << r.Erreur;
+            const TAnalyse& a = *r.Analyse;
+            const TAnalyse& s1 = *seul.Analyse;
+            std::vector<int> attendu(NbTours);
+            std::iota(attendu.begin(), attendu.end(), 1);
+            EXPECT_EQ(progres, attendu);
+            EXPECT_EQ(bits(a.MargeDepart), bits(s1.MargeDepart));
+            ASSERT_EQ(a.Coups.size(), s1.Coups.size());
+            for (std::size_t i = 0; i < a.Coups.size(); ++i) {
+                const TAnalyseCoup& x = a.Coups[i];
+                const TAnalyseCoup& y = s1.Coups[i];
+                SCOPED_TRACE(testing::Message() << fils << " threads, move " << i + 1);
+                EXPECT_EQ(x.Joueur, y.Joueur);
+                EXPECT_EQ(x.Coup, y.Coup);
+                for (const auto champ :
+                     {&TAnalyseCoup::ValeurAvant, &TAnalyseCoup::ValeurJouee, &TAnalyseCoup::ValeurMeilleure,
+                      &TAnalyseCoup::Chance, &TAnalyseCoup::MargeGauche})
+                    EXPECT_EQ(bits(x.*champ), bits(y.*champ));
+                EXPECT_EQ((std::tuple{x.Meilleur.De, x.Meilleur.x, x.Meilleur.y, x.Meilleur.Passe}),
+                          (std::tuple{y.Meilleur.De, y.Meilleur.x, y.Meilleur.y, y.Meilleur.Passe}));
+            }
+            for (const TIdJoueur j : {jGauche, jDroite}) {
+                EXPECT_EQ(bits(a.Bilans[j].Perte), bits(s1.Bilans[j].Perte));
+                EXPECT_EQ(bits(a.Bilans[j].Chance), bits(s1.Bilans[j].Chance));
+                EXPECT_EQ(a.Bilans[j].Erreurs, s1.Bilans[j].Erreurs);
+                EXPECT_EQ(a.Bilans[j].Imprecisions, s1.Bilans[j].Imprecisions);
+            }
+
+            std::atomic<bool> annule{false};
+            int dits = 0;
+            const TResultatAnalyse arretee = AnalysePartieAvec(b, mode, coups, annule, [&](int fait, int) {
+                dits = fait;
+                if (fait == 5)
+                    annule = true;
+            });
+            EXPECT_FALSE(arretee.Analyse);
+            EXPECT_EQ(arretee.Erreur, "");
+            EXPECT_EQ(dits, 5);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "ai/analysis_search.h"
 #include "ai/master_calibration.h"
+#include "ai/work_sharing.h"
 #include "game/cell_name.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -145,8 +147,12 @@ TCoupAutomate CoupDe(const TEtatJeu& e, const TValeurCoup& v, const TCoupJoue& j
     return k;
 }
 
-// How a review ends short: cancelled (no message), or a fault of the engine's own.
-enum class TIssue { Faite, Annulee, Faute };
+constexpr const char* MessageMemoire = "L'analyse a dû s'arrêter : la mémoire a manqué.";
+constexpr const char* MessageImprevu = "L'analyse a dû s'arrêter sur une erreur imprévue.";
+
+// How the review of a move ends: done, cancelled (no message), a fault of the engine's own, or
+// an exception on the way (memory, or any other).
+enum class TIssue { Faite, Annulee, Faute, Memoire, Imprevue };
 
 TIssue AnalyseCoup(const TBudgetAnalyse& b, const TEtatJeu& e, const TCoupJoue& c,
                    const std::atomic<bool>& annule, TAnalyseCoup& k) {
@@ -207,22 +213,47 @@ TResultatAnalyse AnalysePartieAvec(const TBudgetAnalyse& b, TModeJeu mode,
         const TRejeu rejeu = Rejoue(mode, coups);
         if (!rejeu.Erreur.empty())
             return {std::nullopt, rejeu.Erreur};
+        // The moves are valued apart from each other, shared among threads; the first that could not
+        // be valued is told, as one thread would have stopped there.
+        const int total = static_cast<int>(coups.size());
+        std::vector<TAnalyseCoup> analyses(coups.size());
+        std::vector<TIssue> issues(coups.size(), TIssue::Annulee);
+        PartageEntreFils(
+            coups.size(), b.Fils, annule,
+            [&](std::size_t n) {
+                TIssue& issue = issues[n];
+                try {
+                    issue = AnalyseCoup(b, rejeu.Positions[n], coups[n], annule, analyses[n]);
+                } catch (const std::bad_alloc&) {
+                    issue = TIssue::Memoire;
+                } catch (...) {
+                    issue = TIssue::Imprevue;
+                }
+                return issue == TIssue::Faite;
+            },
+            [&](int fait) {
+                if (progres)
+                    progres(fait, total);
+            });
+        if (annule.load())
+            return {};
+        for (std::size_t i = 0; i < issues.size(); ++i)
+            switch (issues[i]) {
+            case TIssue::Faite:
+                break;
+            case TIssue::Annulee:
+                return {};
+            case TIssue::Faute:
+                return {std::nullopt,
+                        Texte({"Le coup ", Nb(static_cast<int>(i) + 1), " n'a pas pu être analysé."})};
+            case TIssue::Memoire:
+                return {std::nullopt, MessageMemoire};
+            case TIssue::Imprevue:
+                return {std::nullopt, MessageImprevu};
+            }
         TAnalyse a;
         a.Mode = mode;
-        const int total = static_cast<int>(coups.size());
-        for (int i = 0; i < total; ++i) {
-            const auto n = static_cast<std::size_t>(i);
-            TAnalyseCoup k;
-            const TIssue issue =
-                annule.load() ? TIssue::Annulee : AnalyseCoup(b, rejeu.Positions[n], coups[n], annule, k);
-            if (issue == TIssue::Annulee)
-                return {};
-            if (issue == TIssue::Faute)
-                return {std::nullopt, Texte({"Le coup ", Nb(i + 1), " n'a pas pu être analysé."})};
-            a.Coups.push_back(k);
-            if (progres)
-                progres(i + 1, total);
-        }
+        a.Coups = std::move(analyses);
         // The curve after a move is the position the next move starts from, as that player's
         // search valued it; after the last, what the board says.
         a.MargeDepart = PourLaGauche(a.Coups.front().Joueur, a.Coups.front().ValeurAvant);
@@ -238,9 +269,9 @@ TResultatAnalyse AnalysePartieAvec(const TBudgetAnalyse& b, TModeJeu mode,
         }
         return {std::move(a), ""};
     } catch (const std::bad_alloc&) {
-        return {std::nullopt, "L'analyse a dû s'arrêter : la mémoire a manqué."};
+        return {std::nullopt, MessageMemoire};
     } catch (...) {
-        return {std::nullopt, "L'analyse a dû s'arrêter sur une erreur imprévue."};
+        return {std::nullopt, MessageImprevu};
     }
 }
 

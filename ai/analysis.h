@@ -68,9 +68,9 @@ struct TResultatAnalyse {
 std::string RefusAnalyse(TModeJeu mode, const std::vector<TCoupJoue>& coups);
 
 // Reviews the 36 moves of a finished game of `mode`. A record that does not replay through the
-// turn's steps, or an unfinished game, is refused with a message. `progres(done, total)` is
-// called from the calling thread after each move (for a progress bar); `annule` stops the review
-// soon, with no analysis. Throws nothing.
+// turn's steps, or an unfinished game, is refused with a message. The moves are valued on two
+// threads, with the numbers of one. `progres(done, total)` is called from the calling thread after
+// each move (for a progress bar); `annule` stops the review soon, with no analysis. Throws nothing.
 TResultatAnalyse AnalysePartie(TModeJeu mode, const std::vector<TCoupJoue>& coups,
                                const std::atomic<bool>& annule,
                                const std::function<void(int fait, int total)>& progres = nullptr);

@@ -33,3 +33,21 @@ TValeursRacine ValeursAnalyse(const TEtatJeu& e, const std::atomic<bool>& annule
         return ValeursMaster(e, r, annule);
     return FinExacte(e) ? ValeursBlitz(e, r, annule) : ValeursBlitzEvaluee(e, r, annule);
 }
+
+TCoupAutomate MeilleurCoupAnalyse(const TEtatJeu& e, const std::atomic<bool>& annule,
+                                  const TBudgetAnalyse& b) {
+    const TEtatJeu ouverture = AvantLeChoix(e);
+    if (ouverture.Finie() || ouverture.Trait == jIndefini)
+        return {};
+    const bool faceConnue = e.Mode == mjBlitz || e.De != ndIndefini;
+    if (faceConnue && (e.FaceDe < 1 || e.FaceDe > NbFaces))
+        return {};
+    const TValeursRacine v = ValeursAnalyse(ouverture, annule, b);
+    if (annule.load())
+        return {};
+    const TValeurCoup* meilleur = nullptr;
+    for (const TValeurCoup& k : v.Coups)
+        if ((!faceConnue || k.Face == e.FaceDe) && (!meilleur || k.Valeur > meilleur->Valeur))
+            meilleur = &k;
+    return meilleur ? CoupAutomate(e, meilleur->Face, meilleur->Case) : TCoupAutomate{};
+}

@@ -14,9 +14,12 @@
 // reach about his depth; in Blitz each turn takes six searches, one a face, so that the
 // learned-value search stops two turns deep where Expert tries a third. Either keeps a whole game
 // to a second or two on one core. The last turns of Blitz are solved exactly, as Expert does.
+// The moves of a game are valued apart from each other, on as many threads as Fils: the numbers
+// are the same whatever their count.
 struct TBudgetAnalyse {
     long long PositionsMaster = 2'000'000; // per move
     int ProfondeurBlitz = 2;               // in turns, the player's own counted
+    int Fils = 2;                          // threads sharing the moves of a game
 };
 inline constexpr TBudgetAnalyse BudgetAnalyse{};
 
@@ -27,6 +30,15 @@ TReglages ReglagesAnalyse(const TEtatJeu& e, const TBudgetAnalyse& b = BudgetAna
 // picked, Blitz for the face e.FaceDe.
 TValeursRacine ValeursAnalyse(const TEtatJeu& e, const std::atomic<bool>& annule,
                               const TBudgetAnalyse& b = BudgetAnalyse);
+
+// The move the review calls best in e, a turn open, by the same search within the same budget:
+// what the review values at a loss of 0 once it is played. In Master before a die is picked, the
+// die (the lowest numbered of its face) and its cell; with a die in hand, the best cell of that
+// face, valued in the position as the turn opened; in Blitz, the best cell of the stopped face.
+// Ties go to the first in the search's order, so that a position always gives the same move.
+// Empty when no turn is open, or once `annule` is set.
+TCoupAutomate MeilleurCoupAnalyse(const TEtatJeu& e, const std::atomic<bool>& annule,
+                                  const TBudgetAnalyse& b = BudgetAnalyse);
 
 // AnalysePartie within budget `b`: tests look as far as they need, in less time.
 TResultatAnalyse AnalysePartieAvec(const TBudgetAnalyse& b, TModeJeu mode,

@@ -112,10 +112,11 @@ constexpr long long PositionsExpert = 50000;
 constexpr int ProfondeurConfirme = 1;
 constexpr double BruitConfirme = 6.0;
 
-TReglages Reglages(const TEtatJeu& e, int niveau, std::uint64_t graine) {
+TReglages Reglages(const TEtatJeu& e, int niveau, std::uint64_t graine, const THorloge& horloge) {
     TReglages r;
     r.Graine = graine;
-    r.Secondes = 0.9;
+    r.Secondes = SecondesDeSecours(e.Mode, niveau);
+    r.Horloge = horloge;
     if (e.Mode == mjMaster) {
         if (niveau == nvConfirme)
             r.Profondeur = 2; // one reply ahead
@@ -156,7 +157,7 @@ TCoupAutomate CoupGlouton(const TEtatJeu& e, std::uint64_t graine) {
 }
 
 TCoupAutomate ChoisitCoup(const TEtatJeu& e, int niveau, std::uint64_t graine,
-                          const std::atomic<bool>& annule, TStatistiques* stats) {
+                          const std::atomic<bool>& annule, TStatistiques* stats, const THorloge& horloge) {
     if (stats)
         *stats = {};
     if (!TourOuvert(e))
@@ -176,7 +177,7 @@ TCoupAutomate ChoisitCoup(const TEtatJeu& e, int niveau, std::uint64_t graine,
         const TOption x = Debutant(e, o, a);
         return CoupAutomate(e, x.Face, x.Case);
     }
-    const TReglages r = Reglages(e, niveau, graine);
+    const TReglages r = Reglages(e, niveau, graine, horloge);
     const TResultatRecherche res = e.Mode == mjMaster        ? ChercheMaster(e, r, annule)
                                    : r.Profondeur >= NbTours ? ChercheBlitz(e, r, annule)
                                                              : ChercheBlitzEvaluee(e, r, annule);
@@ -197,4 +198,23 @@ TCoupAutomate CoupAutomate(const TEtatJeu& e, int f, int c) {
         k.y = YCase(c);
     }
     return k;
+}
+
+// The longest move of each searching level measured on one core of the development machine, in
+// CPU time over 40 games of the level against itself: Blitz Expert at the first turns, where his
+// learned-value search reaches its count of positions; Master Expert in the middle of the game;
+// Confirmé a few milliseconds in either mode. The safety stop is five times that, and never under
+// a second: a stop of a few milliseconds would be reached by a thread merely waiting for its core
+// on a busy machine, which is the very dependence on the machine that the counts avoid.
+double SecondesDeSecours(TModeJeu mode, int niveau) {
+    constexpr double PlusLongExpertBlitz = 0.22;
+    constexpr double PlusLongExpertMaster = 0.07;
+    constexpr double PlusLongConfirme = 0.003;
+    constexpr double Facteur = 5;
+    constexpr double Plancher = 1;
+    const double plusLong = niveau < nvConfirme    ? 0
+                            : niveau == nvConfirme ? PlusLongConfirme
+                            : mode == mjBlitz      ? PlusLongExpertBlitz
+                                                   : PlusLongExpertMaster;
+    return std::max(Plancher, Facteur * plusLong);
 }

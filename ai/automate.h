@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ai/etat.h"
+#include "ai/search_clock.h"
 
 #include <array>
 #include <atomic>
@@ -38,12 +39,19 @@ struct TStatistiques {
 };
 
 // Chooses the move for the player to move in `etat` at strength `niveau` (a TNiveau; values
-// out of range are taken as the nearest level). The weaker levels draw on `graine`; the same
-// snapshot, level and seed give the same move. Returns soon after `annule` becomes true, with
-// the best move found so far (at worst the move of greatest immediate gain). Never longer
-// than about a second on one core.
+// out of range are taken as the nearest level). Every level searches within counts of positions
+// and depths, never a time, so that the same snapshot, level and seed give the same move on any
+// machine; the weaker levels draw on `graine`. Returns soon after `annule` becomes true, with the
+// best move found so far (at worst the move of greatest immediate gain), and past
+// SecondesDeSecours by `horloge` (empty: the machine's clock), which only a machine far slower
+// than expected reaches.
 TCoupAutomate ChoisitCoup(const TEtatJeu& etat, int niveau, std::uint64_t graine,
-                          const std::atomic<bool>& annule, TStatistiques* stats = nullptr);
+                          const std::atomic<bool>& annule, TStatistiques* stats = nullptr,
+                          const THorloge& horloge = {});
+
+// The safety stop of a level's search in `mode`, in seconds: about five times the longest move
+// the level takes on one idle core.
+double SecondesDeSecours(TModeJeu mode, int niveau);
 
 // The move that plays face `f` on cell `c` (-1: the die is passed) for the player to move: the
 // die already in hand, else his waiting die of that face. Empty when he has none.

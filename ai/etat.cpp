@@ -138,6 +138,19 @@ TEtatJeu EtatDePartie(const TPartie& p) {
     return e;
 }
 
+TEtatJeu AvantLeChoix(const TEtatJeu& e) {
+    TEtatJeu x = e;
+    if (e.Mode != mjMaster || e.De == ndIndefini || e.De > NbDes)
+        return x;
+    if (!((x.EnAttente >> e.De) & 1)) {
+        x.EnAttente |= std::uint64_t{1} << e.De;
+        x.Cle ^= Cles.Attente[e.De];
+    }
+    x.De = ndIndefini;
+    x.FaceDe = 0;
+    return x;
+}
+
 std::uint64_t CasesJouables(const TEtatJeu& e, int f) {
     std::uint64_t rangees = 0;
     std::uint64_t colonnes = 0;

@@ -74,6 +74,9 @@ struct TEtatJeu {
 
 // A snapshot of the game in progress, to be taken on the thread that owns the game.
 TEtatJeu EtatDePartie(const TPartie& p);
+// The position as its turn opened: in Master a die already picked is put back among its owner's
+// waiting dice, as it was before the pick.
+TEtatJeu AvantLeChoix(const TEtatJeu& e);
 
 // The dice of player j whose printed face is f (three of them), as a bitmask of numbers.
 std::uint64_t MasqueDes(TIdJoueur j, int f);

@@ -11,18 +11,23 @@
 
 #include "ai/blitz_evaluation.h"
 #include "ai/etat.h"
+#include "ai/search_clock.h"
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // Blitz: the turns left from which Expert solves the game exactly, and the review after him.
 inline constexpr int ToursExactsBlitz = 4;
 
 struct TReglages {
-    int Profondeur = 64;                    // at most this many turns ahead
-    long long Positions = 1 << 30;          // stop deepening past this many positions
-    double Secondes = 0.9;                  // and past this time
+    int Profondeur = 64;           // at most this many turns ahead
+    long long Positions = 1 << 30; // stop deepening past this many positions
+    // A safety stop past this time by Horloge (empty: the machine's), for a search that would run
+    // far past its usual time; none by default, so that a search depends on its counts alone.
+    double Secondes = std::numeric_limits<double>::infinity();
+    THorloge Horloge{};
     double Bruit = 0;                       // Blitz: up to this many points of random error per root cell
     std::uint64_t Graine = 0;               // breaks ties between moves of equal immediate gain
     int Largeur = 0;                        // Blitz, learned value: replies searched deeper (0: all)

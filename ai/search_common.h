@@ -7,12 +7,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <cmath>
 #include <cstdint>
 
 namespace recherche {
-
-using Horloge = std::chrono::steady_clock;
 
 struct TCoup {
     std::int8_t Face;
@@ -47,20 +45,22 @@ inline int ToursRestants(const TEtatJeu& e) {
     return e.Finie() ? 0 : NbTours - e.Tour + 1;
 }
 
-// The limits of one search: time, positions and the caller's cancellation.
+// The limits of one search: positions, the caller's cancellation, and the safety stop in time.
 class TBudget {
 public:
     TBudget(const TReglages& r, const std::atomic<bool>& annule)
-        : R(r), Annule(annule), Debut(Horloge::now()) {}
+        : R(r), Annule(annule), Chrono(std::isfinite(r.Secondes)), Debut(Chrono ? Maintenant() : 0) {}
 
     const TReglages& R;
     const std::atomic<bool>& Annule;
-    Horloge::time_point Debut;
+    const bool Chrono; // a safety stop is set: the clock is read
+    const double Debut;
     long long Positions = 0;
     bool Arret = false;
     int Decompte = 1;
 
-    bool Temps() const { return std::chrono::duration<double>(Horloge::now() - Debut).count() > R.Secondes; }
+    double Maintenant() const { return R.Horloge ? R.Horloge() : HorlogeMachine(); }
+    bool Temps() const { return Chrono && Maintenant() - Debut > R.Secondes; }
 
     // Polled often enough to stop within a fraction of a millisecond, seldom enough that the
     // clock costs nothing.

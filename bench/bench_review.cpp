@@ -1,7 +1,9 @@
 // The review of a finished game: a whole game of each mode, played by the greedy player, reviewed
-// at the review's own budget. Reported in seconds per game and as a share of the five seconds a
-// review may take on one core, with the longest single move, which the progress bar waits for.
+// at the review's own budget, on one thread and on two. Reported in seconds per game (wall time)
+// and as a share of the five seconds a review may take on one core, with the longest wait between
+// two steps of the progress bar.
 #include "ai/analysis.h"
+#include "ai/analysis_search.h"
 #include "tests/support/random_game.h"
 
 #include <benchmark/benchmark.h>
@@ -40,8 +42,10 @@ std::vector<TCoupJoue> PartieGloutonne(TModeJeu mode, std::uint64_t graine) {
     return coups;
 }
 
-void Revue(benchmark::State& st, TModeJeu mode) {
+void Revue(benchmark::State& st, TModeJeu mode, int fils) {
     const std::vector<TCoupJoue> coups = PartieGloutonne(mode, 1);
+    TBudgetAnalyse budget = BudgetAnalyse;
+    budget.Fils = fils;
     // The progress bar moves at each move reviewed: the longest wait between two moves, start
     // included, is what a person watching it sees.
     double plusLongPas = 0;
@@ -52,7 +56,7 @@ void Revue(benchmark::State& st, TModeJeu mode) {
             plusLongPas = std::max(plusLongPas, std::chrono::duration<double>(maintenant - avant).count());
             avant = maintenant;
         };
-        const TResultatAnalyse r = AnalysePartie(mode, coups, Jamais, pas);
+        const TResultatAnalyse r = AnalysePartieAvec(budget, mode, coups, Jamais, pas);
         if (!r.Analyse) {
             st.SkipWithError(r.Erreur.c_str());
             return;
@@ -65,8 +69,16 @@ void Revue(benchmark::State& st, TModeJeu mode) {
     st.counters["of_allowed"] = benchmark::Counter(static_cast<double>(st.iterations()) * SecondesPermises,
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK_CAPTURE(Revue, blitz, mjBlitz)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
-BENCHMARK_CAPTURE(Revue, master, mjMaster)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(Revue, blitz_1_thread, mjBlitz, 1)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(Revue, blitz_2_threads, mjBlitz, 2)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(Revue, master_1_thread, mjMaster, 1)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Revue, master_2_threads, mjMaster, 2)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 } // namespace
 

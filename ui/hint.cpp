@@ -1,11 +1,10 @@
 #include "ui/hint.h"
 
 #include "ai/etat.h"
-#include "ui/random_face.h"
 
-TIndice::TIndice(QObject* parent, const TTable& table, const TRecherche& recherche,
+TIndice::TIndice(QObject* parent, const TTable& table, const TBudgetAnalyse& budget,
                  std::function<void()> montre)
-    : QObject(parent), table_(table), cherche_(recherche), signale_(std::move(montre)) {}
+    : QObject(parent), table_(table), budget_(budget), signale_(std::move(montre)) {}
 
 TIndice::~TIndice() {
     recherche_.Arrete();
@@ -37,12 +36,10 @@ void TIndice::Demande() {
     tour_ = p.TrCrt;
     phase_ = p.PhCrt;
     deCrt_ = p.DeCrt;
-    const std::uint64_t graine = TireGraine();
     auto resultat = std::make_shared<TCoupAutomate>();
-    // The strongest level, through the same search the computer at the table calls.
     recherche_.Lance(
-        [etat, graine, cherche = cherche_, resultat](const std::atomic<bool>& annule) {
-            *resultat = cherche(etat, nvExpert, graine, annule);
+        [etat, budget = budget_, resultat](const std::atomic<bool>& annule) {
+            *resultat = MeilleurCoupAnalyse(etat, annule, budget);
         },
         [this, resultat] { Reponse(*resultat); });
 }

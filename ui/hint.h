@@ -1,8 +1,11 @@
-// The hint: the move that the strongest level would play for the person to move, searched on
-// a worker thread as the computer's own moves are, and shown on the board until the next press.
+// The hint: the move that the review of the game would call best, by the review's own search
+// within the same budget, so that a hinted move is never blamed afterwards. It depends on the
+// position alone: the same position gives the same advice at every press, on any machine. It is
+// searched on a worker thread as the computer's own moves are, and shown on the board until the
+// next press.
 #pragma once
 
-#include "ai/automate.h"
+#include "ai/analysis_search.h"
 #include "game/base.h"
 #include "game/table.h"
 #include "ui/worker_search.h"
@@ -15,12 +18,9 @@
 class TIndice : public QObject {
     Q_OBJECT
 public:
-    // The search a hint runs, given the position, a level, a seed and a cancel flag.
-    using TRecherche = std::function<TCoupAutomate(const TEtatJeu& etat, int niveau, std::uint64_t graine,
-                                                   const std::atomic<bool>& annule)>;
-    // It searches the position `table` holds with `recherche`, read at each request, and calls
-    // `montre` whenever the hint shown changes.
-    TIndice(QObject* parent, const TTable& table, const TRecherche& recherche, std::function<void()> montre);
+    // It searches the position `table` holds within `budget`, the review's, read at each request,
+    // and calls `montre` whenever the hint shown changes.
+    TIndice(QObject* parent, const TTable& table, const TBudgetAnalyse& budget, std::function<void()> montre);
     ~TIndice() override;
 
     // Starts the search for the move of the player to move; the window is asked to show it when
@@ -46,7 +46,7 @@ private:
     void Reponse(const TCoupAutomate& coup);
 
     const TTable& table_;
-    const TRecherche& cherche_;
+    const TBudgetAnalyse& budget_;
     std::function<void()> signale_;
     TRechercheDeFond recherche_{*this};
     // The moment of the game the search was asked for: an answer for another is stale.

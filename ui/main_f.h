@@ -129,7 +129,8 @@ public:
         int yExpert = -1;
     };
     TRevue Revue;
-    // The search budget of the review; tests give a smaller one.
+    // The search budget of the review and of the hint, which names the move the review calls best;
+    // tests give a smaller one.
     TBudgetAnalyse BudgetRevue = BudgetAnalyse;
 
     // The keyboard's cell cursor on the board; shown from the first arrow press.

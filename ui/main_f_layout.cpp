@@ -97,7 +97,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), Images(Catalogue())
         new TJoueurAutomate(this, *table_, NiveauAutomate,
                             {[this] { ArreteDe(); }, [this](TNumDe de) { ChoisitDe(de); },
                              [this](int x, int y) { ChoisitCase(x, y); }, [this] { PasseAuTourSuivant(); }});
-    Indice = new TIndice(this, *table_, Automate->Recherche, [this] { AfficheIndice(); });
+    Indice = new TIndice(this, *table_, BudgetRevue, [this] { AfficheIndice(); });
     // The keyboard plays too: the window takes the keys that no menu shortcut takes.
     setFocusPolicy(Qt::StrongFocus);
     FormCreate();

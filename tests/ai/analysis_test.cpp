@@ -6,6 +6,7 @@
 #include "ai/moves.h"
 #include "ai/recherche.h"
 #include "game/record.h"
+#include "game/turn.h"
 #include "tests/ai/exact_values.h"
 #include "tests/support/random_game.h"
 
@@ -19,6 +20,7 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <thread>
@@ -301,6 +303,20 @@ TEST_P(AnalyseParMode, ThePlayedMoveWinsATie) {
     EXPECT_EQ(egalites, 2) << "too few last turns with cells of equal worth among the seeds";
 }
 
+// The hint names the move the review calls best, by the review's search within the same budget:
+// both sides following it through whole games, the review blames none of their moves.
+TEST_P(AnalyseParMode, TheReviewsBestMoveLosesNothingInTheReview) {
+    const TModeJeu mode = GetParam();
+    for (const std::uint64_t graine : {4, 9}) {
+        const TCoups coups = Enregistre(
+            mode, graine, [](const TEtatJeu& e) { return MeilleurCoupAnalyse(e, Jamais, BudgetDeTest); });
+        const TResultatAnalyse r = AnalysePartieAvec(BudgetDeTest, mode, coups, Jamais);
+        ASSERT_TRUE(r.Analyse) << r.Erreur;
+        for (std::size_t i = 0; i < r.Analyse->Coups.size(); ++i)
+            EXPECT_EQ(r.Analyse->Coups[i].Perte(), 0) << "seed " << graine << " move " << i + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, AnalyseParMode, testing::Values(mjBlitz, mjMaster),
                          [](const auto& info) { return info.param == mjBlitz ? "Blitz" : "Master"; });
 
@@ -358,6 +374,105 @@ TEST(AnalyseValeurs, TheSearchsMoveIsTheBestOfTheValues) {
                 EXPECT_DOUBLE_EQ(ValeurDe(v, f, k.Passe ? -1 : IndexCase(k.x, k.y)), Meilleure(v));
             }
         }
+}
+
+} // namespace
+
+namespace {
+
+// In Master a person may pick his die before asking: the advice is then the best cell for that
+// die as the review values the position the turn opened on, each face in turn.
+TEST(AnalyseValeurs, WithADieInHandTheBestMoveIsTheBestCellOfItsFace) {
+    for (const int tour : {1, 14, 27}) {
+        std::mt19937_64 g(static_cast<std::uint64_t>(tour));
+        TPartie p(mjMaster);
+        JouePartie(p, mjMaster, FacesDe(g), TJoueurAuHasard<std::mt19937_64>{g, true}, tour);
+        const TEtatJeu ouverture = EtatDePartie(p);
+        const TValeursRacine v = ValeursAnalyse(ouverture, Jamais, BudgetDeTest);
+        for (int face = 1; face <= NbFaces; ++face) {
+            const TNumDe de = DeDeFace(ouverture, ouverture.Trait, face);
+            if (de == ndIndefini)
+                continue;
+            SCOPED_TRACE(testing::Message() << "turn " << tour << " face " << face);
+            TPartie q(mjMaster);
+            std::mt19937_64 meme(static_cast<std::uint64_t>(tour));
+            JouePartie(q, mjMaster, FacesDe(meme), TJoueurAuHasard<std::mt19937_64>{meme, true}, tour);
+            ASSERT_TRUE(PrendDe(q, de));
+            const TCoupAutomate k = MeilleurCoupAnalyse(EtatDePartie(q), Jamais, BudgetDeTest);
+            EXPECT_EQ(k.De, de);
+            double meilleure = -1e9;
+            for (const TValeurCoup& c : v.Coups)
+                if (c.Face == face)
+                    meilleure = std::max(meilleure, c.Valeur);
+            EXPECT_EQ(ValeurDe(v, face, k.Passe ? -1 : IndexCase(k.x, k.y)), meilleure);
+        }
+    }
+}
+
+// The moves of a game are shared among threads: whatever their number the review gives the same
+// numbers to the bit, tells its progress from the calling thread once a move in order, and a
+// cancel from the progress stops it with nothing, nothing more told.
+TEST(AnalyseSurPlusieursFils, SameNumbersToTheBitAsOneThreadAndCancelledLikeIt) {
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    for (const TModeJeu mode : {mjBlitz, mjMaster}) {
+        SCOPED_TRACE(testing::Message() << "mode " << int{mode});
+        std::mt19937_64 g(12);
+        TCoups coups;
+        TPartie p(mode);
+        ASSERT_TRUE(JouePartie(p, mode, FacesDe(g), TJoueurNote<std::mt19937_64>{{g, true}, coups}));
+        TBudgetAnalyse un = BudgetDeTest;
+        un.Fils = 1;
+        const TResultatAnalyse seul = AnalysePartieAvec(un, mode, coups, Jamais);
+        ASSERT_TRUE(seul.Analyse) << seul.Erreur;
+        for (const int fils : {2, 3}) {
+            TBudgetAnalyse b = BudgetDeTest;
+            b.Fils = fils;
+            std::vector<int> progres;
+            const auto appelant = std::this_thread::get_id();
+            const TResultatAnalyse r = AnalysePartieAvec(b, mode, coups, Jamais, [&](int fait, int) {
+                EXPECT_EQ(std::this_thread::get_id(), appelant);
+                progres.push_back(fait);
+            });
+            ASSERT_TRUE(r.Analyse) << r.Erreur;
+            const TAnalyse& a = *r.Analyse;
+            const TAnalyse& s1 = *seul.Analyse;
+            std::vector<int> attendu(NbTours);
+            std::iota(attendu.begin(), attendu.end(), 1);
+            EXPECT_EQ(progres, attendu);
+            EXPECT_EQ(bits(a.MargeDepart), bits(s1.MargeDepart));
+            ASSERT_EQ(a.Coups.size(), s1.Coups.size());
+            for (std::size_t i = 0; i < a.Coups.size(); ++i) {
+                const TAnalyseCoup& x = a.Coups[i];
+                const TAnalyseCoup& y = s1.Coups[i];
+                SCOPED_TRACE(testing::Message() << fils << " threads, move " << i + 1);
+                EXPECT_EQ(x.Joueur, y.Joueur);
+                EXPECT_EQ(x.Coup, y.Coup);
+                for (const auto champ :
+                     {&TAnalyseCoup::ValeurAvant, &TAnalyseCoup::ValeurJouee, &TAnalyseCoup::ValeurMeilleure,
+                      &TAnalyseCoup::Chance, &TAnalyseCoup::MargeGauche})
+                    EXPECT_EQ(bits(x.*champ), bits(y.*champ));
+                EXPECT_EQ((std::tuple{x.Meilleur.De, x.Meilleur.x, x.Meilleur.y, x.Meilleur.Passe}),
+                          (std::tuple{y.Meilleur.De, y.Meilleur.x, y.Meilleur.y, y.Meilleur.Passe}));
+            }
+            for (const TIdJoueur j : {jGauche, jDroite}) {
+                EXPECT_EQ(bits(a.Bilans[j].Perte), bits(s1.Bilans[j].Perte));
+                EXPECT_EQ(bits(a.Bilans[j].Chance), bits(s1.Bilans[j].Chance));
+                EXPECT_EQ(a.Bilans[j].Erreurs, s1.Bilans[j].Erreurs);
+                EXPECT_EQ(a.Bilans[j].Imprecisions, s1.Bilans[j].Imprecisions);
+            }
+
+            std::atomic<bool> annule{false};
+            int dits = 0;
+            const TResultatAnalyse arretee = AnalysePartieAvec(b, mode, coups, annule, [&](int fait, int) {
+                dits = fait;
+                if (fait == 5)
+                    annule = true;
+            });
+            EXPECT_FALSE(arretee.Analyse);
+            EXPECT_EQ(arretee.Erreur, "");
+            EXPECT_EQ(dits, 5);
+        }
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <random>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -178,6 +179,42 @@ TEST(Automate, AnnuleDepuisUnAutreFil) {
             VerifieEtJoue(*PartieAuTour(c.Mode, c.Tour, meme), coup);
         }
     }
+}
+
+// The levels search by counts, so a machine's speed shows in no move: with a clock that stands
+// still (a machine infinitely fast) and with one that crawls up to just short of the level's
+// safety stop (a machine as slow as it may be), each searching level plays the same move after
+// the same work. A clock past the stop from its first reading cuts Expert's search short, and
+// the move is still legal.
+TEST(Automate, TheClockChangesNoMoveShortOfTheSafetyStop) {
+    const struct {
+        TModeJeu Mode;
+        int Tour;
+    } cas[] = {{mjMaster, 1}, {mjMaster, 12}, {mjMaster, 24}, {mjBlitz, 1}, {mjBlitz, 16}, {mjBlitz, 33}};
+    for (const auto& c : cas)
+        for (const int niveau : {Confirme, Expert}) {
+            SCOPED_TRACE(testing::Message()
+                         << "mode " << int{c.Mode} << " turn " << c.Tour << " level " << niveau);
+            std::mt19937_64 g(static_cast<std::uint64_t>(c.Tour));
+            const TEtatJeu e = EtatDePartie(*PartieAuTour(c.Mode, c.Tour, g));
+            const double secours = SecondesDeSecours(c.Mode, niveau);
+            const THorloge immobile = [] { return 0.0; };
+            double t = 0;
+            const THorloge lente = [&t, secours] { return t = std::min(t + secours / 50, 0.99 * secours); };
+            const THorloge passee = [&t, secours] { return t += 2 * secours; };
+            TStatistiques vite, lentement, arretee;
+            const TCoupAutomate a = ChoisitCoup(e, niveau, 5, Jamais, &vite, immobile);
+            const TCoupAutomate b = ChoisitCoup(e, niveau, 5, Jamais, &lentement, lente);
+            EXPECT_EQ((std::tuple{a.De, a.x, a.y, a.Passe}), (std::tuple{b.De, b.x, b.y, b.Passe}));
+            EXPECT_EQ(vite.Positions, lentement.Positions);
+            EXPECT_EQ(vite.Profondeur, lentement.Profondeur);
+            if (niveau == Expert && c.Tour < 30) {
+                const TCoupAutomate k = ChoisitCoup(e, niveau, 5, Jamais, &arretee, passee);
+                EXPECT_LT(arretee.Positions, vite.Positions);
+                std::mt19937_64 meme(static_cast<std::uint64_t>(c.Tour));
+                VerifieEtJoue(*PartieAuTour(c.Mode, c.Tour, meme), k);
+            }
+        }
 }
 
 // Blitz at turn 24 is searched with random tie-breaks, which must draw on the seed alone.

@@ -1,10 +1,14 @@
-// The hint: the strongest level's move for the person to move, shown on the board (and on the
-// die to pick in Master) until the player does something else, with the keyboard's cursor
-// brought onto its cell; greyed whenever no person is to act, and cancelled by a new game, the
-// players dialog or the close.
+// The hint: the move the review calls best for the person to move, shown on the board (and on
+// the die to pick in Master) until the player does something else, with the keyboard's cursor
+// brought onto its cell; the same at every press in the same position, never blamed by the
+// review; greyed whenever no person is to act, and cancelled by a new game, the players dialog or
+// the close.
 #include "tests/alone/alone_fixture.h"
 
+#include "ui/review_dialog.h"
+
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -133,6 +137,92 @@ INSTANTIATE_TEST_SUITE_P(
                                 t.Touche(Qt::Key_Enter);
                             }}),
     [](const auto& i) { return i.param.Nom; });
+
+// Budgets that keep a game of hints and its review to a moment; the hint and the review share
+// whichever the window holds.
+constexpr TBudgetAnalyse BudgetRapide{20'000, 1};
+
+class HintModeTest : public HintTest, public testing::WithParamInterface<TModeJeu> {
+public:
+    void SetUp() override {
+        HintTest::SetUp();
+        Fenetre->BudgetRevue = BudgetRapide;
+    }
+    // The hint asked for again and again in the same position names the same move.
+    void MemeConseil(int fois) {
+        Demande();
+        const auto conseil = std::tuple{I().De(), I().x(), I().y()};
+        for (int i = 1; i < fois; ++i) {
+            Demande();
+            EXPECT_EQ((std::tuple{I().De(), I().x(), I().y()}), conseil) << "press " << i + 1;
+        }
+    }
+};
+
+// Both players follow the hint, H then Enter, on every move of a game: the review, run from the
+// menu as a person would, finds no move of theirs that loses anything.
+TEST_P(HintModeTest, AGamePlayedByTheHintLosesNothingInTheReview) {
+    Nouvelle(GetParam());
+    std::mt19937_64 alea(3);
+    for (int pas = 0; pas < 500 && !Finie(); ++pas) {
+        if (Bouton() == ebOK) {
+            Ok();
+        } else if (Bouton() == ebStop) {
+            Roule(1 + static_cast<int>(alea() % 4));
+            Stop();
+        } else {
+            Demande();
+            Touche(Qt::Key_Return);
+        }
+    }
+    ASSERT_TRUE(Finie());
+    bool revue = false;
+    QTimer::singleShot(0, Fenetre.get(), [&] {
+        auto* d = qobject_cast<TFormAnalyse*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        d->AttendLAnalyse();
+        ASSERT_TRUE(d->Analyse());
+        const std::vector<TAnalyseCoup>& coups = d->Analyse()->Coups;
+        EXPECT_EQ(coups.size(), std::size_t{NbTours});
+        for (std::size_t i = 0; i < coups.size(); ++i)
+            EXPECT_EQ(coups[i].Perte(), 0) << "move " << i + 1;
+        revue = true;
+        d->accept();
+    });
+    Declenche("MenuItemAnalyser");
+    EXPECT_TRUE(revue);
+}
+
+// H pressed again in the same position names the same move: in Master before and after the
+// die is picked, in Blitz once it is stopped, at the start of the game where many moves are
+// worth the same and later on.
+TEST_P(HintModeTest, PressingAgainGivesTheSameAdvice) {
+    Nouvelle(GetParam());
+    for (const int tour : {1, 2, 9, 20}) {
+        while (Partie->TrCrt < tour)
+            JoueTour();
+        SCOPED_TRACE(testing::Message() << "turn " << tour);
+        if (GetParam() == mjBlitz) {
+            Roule();
+            Stop();
+            MemeConseil(4);
+        } else {
+            MemeConseil(4);
+            // Another face than the hinted one picked, then the hint asked again.
+            Touche(static_cast<Qt::Key>(Qt::Key_0 + Partie->Des[I().De()]->FFace % NbFaces + 1));
+            if (Partie->PhCrt == phPoseDe)
+                MemeConseil(3);
+            else
+                ChoisitPlace(Partie->JrCrt, 1);
+        }
+        if (const auto marquees = CasesMarquees(); !marquees.empty())
+            ChoisitCase(marquees.front());
+        Ok();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HintModeTest, testing::Values(mjBlitz, mjMaster),
+                         [](const auto& i) { return i.param == mjBlitz ? "Blitz" : "Master"; });
 
 // The cursor is for the keyboard: a move made with the mouse hides it, and a new game starts
 // without it.

@@ -3,6 +3,7 @@
 // dialog, and each turn thought afresh.
 #include "tests/support/window_fixture.h"
 
+#include "ai/analysis_search.h"
 #include "ui/automaton_player.h"
 #include "ui/drawing.h"
 #include "ui/hint.h"
@@ -10,6 +11,7 @@
 
 #include <QPushButton>
 
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -219,8 +221,8 @@ TEST_F(AutomatonTest, ComputerStopsItsOwnRollInBlitz) {
     EXPECT_EQ(Partie->Des[ndG01]->Etat, edPose);
 }
 
-// The level asked for in the menu is the level each search of the computer's receives, and
-// the hint always asks the strongest one, whatever level the computer plays at.
+// The level asked for in the menu is the level each search of the computer's receives; the hint
+// is not the computer's move at any level but the review's best, by the review's search.
 class LevelTest : public AutomatonTest, public testing::WithParamInterface<std::tuple<TModeJeu, int>> {
 public:
     std::vector<int> Niveaux;
@@ -234,7 +236,7 @@ public:
     }
 };
 
-TEST_P(LevelTest, TheChosenLevelReachesTheSearchAndTheHintAsksTheStrongest) {
+TEST_P(LevelTest, TheChosenLevelReachesTheSearchAndTheHintIsTheReviews) {
     const auto [mode, niveau] = GetParam();
     Fenetre->MenuItemNiveau[niveau]->trigger();
     Partie->Jr[jGauche]->Automate = true;
@@ -248,10 +250,15 @@ TEST_P(LevelTest, TheChosenLevelReachesTheSearchAndTheHintAsksTheStrongest) {
     Clique("PaintBoxAction", QPoint(32, 32));
     if (mode == mjBlitz)
         Clique("PaintBoxAction", QPoint(32, 32));
+    Fenetre->BudgetRevue = {.PositionsMaster = 20'000, .ProfondeurBlitz = 1};
     Declenche("MenuItemIndice");
     Fenetre->Indice->AttendLaReponse();
     ASSERT_TRUE(Fenetre->Indice->Montre());
-    EXPECT_EQ(Niveaux, std::vector<int>{NbNiveauxAutomate - 1});
+    EXPECT_TRUE(Niveaux.empty());
+    const std::atomic<bool> jamais{false};
+    const TCoupAutomate k = MeilleurCoupAnalyse(EtatDePartie(*Partie), jamais, Fenetre->BudgetRevue);
+    EXPECT_EQ(Fenetre->Indice->De(), k.De);
+    EXPECT_EQ((std::pair{Fenetre->Indice->x(), Fenetre->Indice->y()}), (std::pair{k.x, k.y}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelTest,

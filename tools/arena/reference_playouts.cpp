@@ -16,12 +16,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <limits>
 #include <vector>
 
 namespace {
 
 using namespace recherche;
+using Horloge = std::chrono::steady_clock;
 
 // The face of turn t in played-out game i: the same for every root cell, so that the cells
 // are compared on the same luck.

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TFermeFichier {
-    void operator()(std::FILE* f) const { std::fclose(f); }
+    // Nothing was written: a failed close of a file read loses nothing.
+    void operator()(std::FILE* f) const { (void)std::fclose(f); }
 };
 
 std::FILE* OuvreEnLecture(const fs::path& Chemin) {

@@ -4,7 +4,6 @@
 #include "ai/analysis.h"
 
 #include "ai/analysis_search.h"
-#include "ai/master_calibration.h"
 #include "ai/work_sharing.h"
 #include "game/cell_name.h"
 
@@ -178,13 +177,6 @@ TIssue AnalyseCoup(const TBudgetAnalyse& b, const TEtatJeu& e, const TCoupJoue& 
     }
     if (!choix.Trouve)
         return TIssue::Faute;
-    // Master values are shown as forecasts: the edge of the second player that the search does
-    // not see yet is given back. The same for every move of the turn, it leaves the losses alone.
-    if (e.Mode == mjMaster) {
-        const auto prevision = [&](double v) { return MargeAttendueMaster(v, e.Tour, e.Trait); };
-        choix.Meilleur.Valeur = prevision(choix.Meilleur.Valeur);
-        choix.Joue.Valeur = prevision(choix.Joue.Valeur);
-    }
     // The played move wins a tie, as the values are shown: a player is never told of a better
     // move that is only as good as his, and a choice as good as the best loses nothing.
     if (ArrondiAnalyse(choix.Meilleur.Valeur - choix.Joue.Valeur) <= 0)

@@ -19,6 +19,12 @@ TReglages ReglagesAnalyse(const TEtatJeu& e, const TBudgetAnalyse& b) {
     r.Secondes = std::numeric_limits<double>::infinity();
     if (e.Mode == mjMaster) {
         r.Positions = b.PositionsMaster;
+        // Beyond its horizon the review counts on the learned value, so that a position's value
+        // does not swing with the depth its budget reaches from one turn to the next,
+        // and takes its values from horizons where the same player is to move, so that a move's
+        // value and that of the position it leaves, searched in the next row, agree.
+        r.PoidsMaster = &PoidsMaster;
+        r.HorizonPair = true;
     } else if (FinExacte(e)) {
         r.Profondeur = NbTours;
     } else {

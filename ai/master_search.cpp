@@ -14,6 +14,7 @@
 #include "ai/search_common.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -77,6 +78,10 @@ public:
 
     // One turn ahead: the best immediate gain, computed without making the moves.
     int Frontiere(const TEtatJeu& e) {
+        // One turn left: the best move ends the game, and its gain is exact.
+        if (R.PoidsMaster && ToursRestants(e) > 1) {
+            return static_cast<int>(std::lround(ValeurMaster(e, *R.PoidsMaster, &Positions)));
+        }
         const TIdJoueur j = e.Trait;
         int meilleur = -Infini;
         PourChaqueCoup(e, [&](int f, int c) {
@@ -183,7 +188,8 @@ TResultatRecherche ChercheMaster(const TEtatJeu& e, const TReglages& r, const st
         bool complet = true;
         for (int i = 0; i < n; ++i) {
             int v = coups[i].Gain + MargeSuites(e, e.Trait);
-            if (prof > 1) {
+            // One turn deep with the learned value, the position the move leaves is valued by it.
+            if (prof > 1 || r.PoidsMaster) {
                 TEtatJeu fils;
                 const int g = JoueALaRacine(e, coups[i], fils);
                 v = g - s.AlphaBeta(fils, prof - 1, -Infini, g - alpha);
@@ -231,11 +237,23 @@ TValeursRacine ValeursMaster(const TEtatJeu& e, const TReglages& r, const std::a
     TAlphaBeta s(r, annule);
     const int banque = MargeBanquee(e);
     std::vector<int> valeurs(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        valeurs[static_cast<std::size_t>(i)] = coups[i].Gain + MargeSuites(e, e.Trait);
+    for (int i = 0; i < n; ++i) {
+        // One turn deep: what the move banks, and what the learned value makes of the position
+        // it leaves (the standing suites alone without it).
+        int v = coups[i].Gain + MargeSuites(e, e.Trait);
+        if (r.PoidsMaster) {
+            TEtatJeu fils;
+            const int g = JoueALaRacine(e, coups[i], fils);
+            v = g - s.AlphaBeta(fils, 0, -Infini, Infini);
+        }
+        valeurs[static_cast<std::size_t>(i)] = v;
+    }
     res.Profondeur = 1;
     const int restants = ToursRestants(e);
     const int profMax = std::min(r.Profondeur, restants);
+    const auto retenue = [&](int prof) {
+        return !r.HorizonPair || (e.Tour + prof) % 2 == 0 || prof == restants;
+    };
     for (int prof = 2; prof <= profMax; ++prof) {
         std::vector<int> v(static_cast<std::size_t>(n));
         for (int i = 0; i < n && !s.Arret; ++i) {
@@ -245,8 +263,11 @@ TValeursRacine ValeursMaster(const TEtatJeu& e, const TReglages& r, const std::a
         }
         if (s.Arret)
             break;
-        valeurs = v;
-        res.Profondeur = prof;
+        // An iteration of the wrong horizon still orders the next one through the table.
+        if (retenue(prof) || !retenue(res.Profondeur)) {
+            valeurs = v;
+            res.Profondeur = prof;
+        }
     }
     res.Exacte = res.Profondeur == restants;
     for (int i = 0; i < n; ++i)

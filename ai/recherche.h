@@ -11,6 +11,7 @@
 
 #include "ai/blitz_evaluation.h"
 #include "ai/etat.h"
+#include "ai/master_evaluation.h"
 #include "ai/search_clock.h"
 
 #include <atomic>
@@ -32,6 +33,14 @@ struct TReglages {
     std::uint64_t Graine = 0;               // breaks ties between moves of equal immediate gain
     int Largeur = 0;                        // Blitz, learned value: replies searched deeper (0: all)
     const TPoidsBlitz* Poids = &PoidsBlitz; // Blitz: the weights of the learned value
+    // Master: the learned value of the positions where the search stops; none: the best gain of
+    // one more move, as if the game ended there.
+    const TPoidsMaster* PoidsMaster = nullptr;
+    // Master, the values of every move (ValeursMaster): from the deepest iteration whose horizon
+    // falls on an even turn, or that reaches the end. A position and the one a move leaves are
+    // then valued on horizons where the same player is to move, so that what the value at the
+    // horizon gives or denies the side to move weighs the same in both.
+    bool HorizonPair = false;
 };
 
 struct TResultatRecherche {

@@ -294,20 +294,23 @@ int MesureValeur(const TOptions& o) {
 // The two figures a player adds up: the seam between consecutive rows, by stage of the game, and
 // each game's residual of the start value, the losses and the luck against the final margin.
 void AfficheCoutures(const TValeursRevue& r) {
-    std::printf("## Seam: |value of the move played - value of the position it left|\n\n");
-    std::printf("| moves | positions | mean | max |\n|---|---|---|---|\n");
+    std::printf("## Seam: value of the move played - value of the position it left\n\n");
+    std::printf("| moves | positions | mean size | mean, signed | max size |\n|---|---|---|---|---|\n");
     for (const auto& [debut, fin] :
          {std::pair{1, 12}, std::pair{13, 24}, std::pair{25, 28}, std::pair{29, 35}}) {
         double somme = 0;
+        double signee = 0;
         double pire = 0;
         int n = 0;
         for (const auto& [tour, ecart] : r.Coutures)
             if (tour >= debut && tour <= fin) {
-                somme += ecart;
-                pire = std::max(pire, ecart);
+                somme += std::abs(ecart);
+                signee += ecart;
+                pire = std::max(pire, std::abs(ecart));
                 ++n;
             }
-        std::printf("| %d-%d | %d | %.2f | %.1f |\n", debut, fin, n, n > 0 ? somme / n : 0.0, pire);
+        std::printf("| %d-%d | %d | %.2f | %+.2f | %.1f |\n", debut, fin, n, n > 0 ? somme / n : 0.0,
+                    n > 0 ? signee / n : 0.0, pire);
     }
     double somme = 0;
     double pire = 0;

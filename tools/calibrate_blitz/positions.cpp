@@ -129,7 +129,7 @@ TValeursRevue RevoitParties(TModeJeu mode, int parties, std::uint64_t graine, in
             const int tour = static_cast<int>(i) + 1;
             r.Courbe.push_back({g, tour, PourLeJoueur(k.Joueur, k.MargeGauche), reelle});
             r.Jouees.push_back({g, tour, k.ValeurJouee, reelle});
-            r.Coutures.emplace_back(tour, std::abs(k.ValeurJouee - PourLeJoueur(k.Joueur, k.MargeGauche)));
+            r.Coutures.emplace_back(tour, k.ValeurJouee - PourLeJoueur(k.Joueur, k.MargeGauche));
         }
         const TAnalyse& a = *resultat.Analyse;
         const auto apport = [&](TIdJoueur j) { return a.Bilans[j].Chance - a.Bilans[j].Perte; };

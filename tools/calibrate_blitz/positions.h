@@ -41,7 +41,8 @@ struct TValeursRevue {
     std::vector<TPositionMesuree> Courbe; // the curve after the move (MargeGauche), from the mover's side
     std::vector<TPositionMesuree> Jouees; // the value of the move played (ValeurJouee)
     // How far the value of the move played stands from the value of the position it left, as the
-    // next row of the review searches it again: one per move but the last, by turn.
+    // next row of the review searches it again (the first less the second, from the mover's side):
+    // one per move but the last, by turn.
     std::vector<std::pair<int, double>> Coutures;
     // Per game, how far the start value, the losses and (Blitz) the luck of both sides land from
     // the final margin: what a player reading the review's summary cannot add up.

@@ -276,7 +276,6 @@ private:
     void ReponseTuteur();
     bool RetientPose(int x, int y);
     bool Avertit(const TJugementCoup& jugement, int x, int y);
-    QString TexteAvertissement(const TJugementCoup& jugement, int x, int y) const;
 
     // The game in progress written once the steps of the event are done; a game over is
     // removed. After every step it goes to the system, which keeps it if the program is killed;

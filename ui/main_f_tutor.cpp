@@ -6,13 +6,40 @@
 #include "game/cell_name.h"
 #include "game/table.h"
 #include "ui/automaton_player.h"
+#include "ui/screen_fit.h"
 #include "ui/tutor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
+
+constexpr int EcartPlateau = 8; // between the question and the board
+
+// The question, placed where it leaves the board and its ring in view: above the board, else
+// below it, else where Qt puts a dialog.
+class TQuestionTuteur : public QMessageBox {
+public:
+    TQuestionTuteur(QWidget& fenetre, const QString& texte, const QRect& plateau)
+        : QMessageBox(QMessageBox::Question, fenetre.windowTitle(), texte, QMessageBox::NoButton, &fenetre),
+          plateau_(plateau) {}
+
+protected:
+    // Its size is fixed by QMessageBox's own showEvent, before the window reaches the screen.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (const QScreen* ecran = screen())
+            if (const std::optional<QRect> place =
+                    PlaceHorsDe(size(), plateau_, ecran->availableGeometry(), EcartPlateau))
+                move(place->topLeft());
+    }
+
+private:
+    QRect plateau_;
+};
 
 QString Texte(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -20,6 +47,35 @@ QString Texte(const char* utf8) {
 
 QString Case(int x, int y) {
     return QString::fromStdString(NomDeCase(x, y));
+}
+
+// In Blitz the face is the roll's: only the cell is Expert's. In Master his die may be of
+// another face: he is told that die, and then, since a die picked stays in hand, where Expert
+// would put the one the person holds.
+QString TexteAvertissement(const TPartie& p, const TTuteur& tuteur, const TJugementCoup& jugement, int x,
+                           int y) {
+    const double perte = jugement.Perte();
+    QString texte =
+        Texte("Ce coup vous coûterait environ %1 %2.")
+            .arg(QString::fromStdString(PointsEnMots(perte)), QString::fromStdString(MotPoints(perte)));
+    const TCoupAutomate& m = jugement.Meilleur;
+    const int face = p.Des[p.DeCrt]->FFace;
+    const int faceExpert = p.FMode == mjMaster && m.De != ndIndefini ? FaceImprimee(m.De) : face;
+    if (faceExpert == face) {
+        texte += Texte("\nL'Expert le jouerait en %1.").arg(Case(m.x, m.y));
+        return texte;
+    }
+    if (m.Passe)
+        texte += Texte("\nL'Expert jouerait un %1, qui n'a aucune case ouverte.").arg(faceExpert);
+    else
+        texte += Texte("\nL'Expert jouerait un %1 en %2.").arg(faceExpert).arg(Case(m.x, m.y));
+    if (const auto c = tuteur.MeilleureCaseDuDe(face, x, y)) {
+        if (c->first == x && c->second == y)
+            texte += Texte("\nAvec ce %1, il choisirait aussi cette case.").arg(face);
+        else
+            texte += Texte("\nAvec ce %1, il choisirait %2.").arg(face).arg(Case(c->first, c->second));
+    }
+    return texte;
 }
 
 } // namespace
@@ -53,7 +109,9 @@ void TFormMain::CurseurTuteur() {
 void TFormMain::ReponseTuteur() {
     const std::optional<std::pair<int, int>> attente = Tuteur->PrendPoseEnAttente();
     CurseurTuteur();
-    if (!attente)
+    // A dialog opened from a menu since the press (the players, a file...): the press is
+    // forgotten, as the game behind a dialog waits for it to close.
+    if (!attente || QApplication::activeModalWidget())
         return;
     ChoisitCase(attente->first, attente->second);
     Automate->Reprend();
@@ -77,34 +135,6 @@ bool TFormMain::RetientPose(int x, int y) {
     return !Avertit(*jugement, x, y);
 }
 
-// In Blitz the face is the roll's: only the cell is Expert's. In Master his die may be of
-// another face: he is told that die, and then, since a die picked stays in hand, where Expert
-// would put the one the person holds.
-QString TFormMain::TexteAvertissement(const TJugementCoup& jugement, int x, int y) const {
-    const double perte = jugement.Perte();
-    QString texte =
-        Texte("Ce coup vous coûterait environ %1 %2.")
-            .arg(QString::fromStdString(PointsEnMots(perte)), QString::fromStdString(MotPoints(perte)));
-    const TCoupAutomate& m = jugement.Meilleur;
-    const int face = Partie->Des[Partie->DeCrt]->FFace;
-    const int faceExpert = Partie->FMode == mjMaster && m.De != ndIndefini ? FaceImprimee(m.De) : face;
-    if (faceExpert == face) {
-        texte += Texte("\nL'Expert le jouerait en %1.").arg(Case(m.x, m.y));
-        return texte;
-    }
-    if (m.Passe)
-        texte += Texte("\nL'Expert jouerait un %1, qui n'a aucune case ouverte.").arg(faceExpert);
-    else
-        texte += Texte("\nL'Expert jouerait un %1 en %2.").arg(faceExpert).arg(Case(m.x, m.y));
-    if (const auto c = Tuteur->MeilleureCaseDuDe(face, x, y)) {
-        if (c->first == x && c->second == y)
-            texte += Texte("\nAvec ce %1, il choisirait aussi cette case.").arg(face);
-        else
-            texte += Texte("\nAvec ce %1, il choisirait %2.").arg(face).arg(Case(c->first, c->second));
-    }
-    return texte;
-}
-
 bool TFormMain::Avertit(const TJugementCoup& jugement, int x, int y) {
     // Counted apart in the results from the moment a warning shows, and kept with the game.
     table_->MarqueAvertissement();
@@ -114,8 +144,8 @@ bool TFormMain::Avertit(const TJugementCoup& jugement, int x, int y) {
         Tuteur->yConseil = jugement.Meilleur.y;
     }
     AfficheGrille();
-    QMessageBox question(QMessageBox::Question, windowTitle(), TexteAvertissement(jugement, x, y),
-                         QMessageBox::NoButton, this);
+    TQuestionTuteur question(*this, TexteAvertissement(*Partie, *Tuteur, jugement, x, y),
+                             QRect(PaintBoxGrille->mapToGlobal(QPoint(0, 0)), PaintBoxGrille->size()));
     question.setObjectName("QuestionTuteur");
     QPushButton* jouer = question.addButton(Texte("&Jouer quand même"), QMessageBox::AcceptRole);
     jouer->setObjectName("ButtonJouerQuandMeme");

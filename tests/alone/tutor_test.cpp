@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -234,8 +235,8 @@ TEST_P(TutorModeTest, TheOptionOffAsksNothing) {
 }
 
 // The search starts as the person's choice opens: in Blitz once his die stopped, in Master as his
-// turn opens. A press made before its answer waits under a busy cursor, a second press is not
-// taken, and the answer, come through the event loop, brings the question or the placement.
+// turn opens, once for the whole turn. A press made before its answer waits under a busy cursor, a second
+// press is not taken, and the answer, come through the event loop, brings the question or the placement.
 TEST_P(TutorModeTest, APlacementBeforeTheVerdictWaitsForIt) {
     Avertir(true);
     Nouvelle(GetParam());
@@ -244,6 +245,13 @@ TEST_P(TutorModeTest, APlacementBeforeTheVerdictWaitsForIt) {
         Roule();
         Stop();
         EXPECT_TRUE(T().Cherche()) << "the die stopped";
+    } else {
+        // One search values every die and cell: a die picked needs no other.
+        T().AttendLaReponse();
+        ChoisitPlace(jGauche, 1);
+        ASSERT_EQ(Partie->PhCrt, phPoseDe);
+        EXPECT_TRUE(T().Veille());
+        EXPECT_FALSE(T().Cherche());
     }
     Avertir(false);
     EXPECT_FALSE(T().Veille());
@@ -268,9 +276,6 @@ TEST_P(TutorModeTest, APlacementBeforeTheVerdictWaitsForIt) {
     EXPECT_EQ(Partie->Gr[erreur.Case.x][erreur.Case.y], avant.DeCrt);
     EXPECT_EQ(Partie->Gr[moindre.Case.x][moindre.Case.y], ndIndefini);
 }
-
-INSTANTIATE_TEST_SUITE_P(Modes, TutorModeTest, testing::Values(mjBlitz, mjMaster),
-                         [](const auto& i) { return i.param == mjBlitz ? "Blitz" : "Master"; });
 
 // A placement waiting for its verdict goes with the search: nothing of it happens afterwards.
 TEST_F(TutorTest, UndoAndANewGameDropAWaitingPlacement) {
@@ -324,28 +329,52 @@ TEST_F(TutorTest, AWarningIsKeptWithTheGameInProgress) {
     EXPECT_TRUE(Composant<QAction>("MenuItemAvertir")->isChecked()) << "the option is kept too";
 }
 
-// A game against the computer in which the person was warned counts apart: never among the clean
-// results. The computer's own placements are never questioned.
-TEST_F(TutorTest, AWarnedGameCountsApartAndTheComputerIsNeverAsked) {
+// A whole game against the computer, the tutor on and every question answered « Jouer quand
+// même »: the review of the game calls an error exactly the person's placements that were
+// questioned, the computer's placements are never questioned, and the game counts apart.
+TEST_P(TutorModeTest, TheReviewAgreesWithEveryQuestionAndTheGameCountsApart) {
     Fenetre->MenuItemNiveau[0]->trigger();
     Partie->Jr[jDroite]->Automate = true;
     Avertir(true);
-    Nouvelle(mjBlitz);
+    Nouvelle(GetParam());
     bool automate = false;
-    Questionneur q(Questionneur::Bouton("ButtonJouerQuandMeme"),
-                   [&] { automate = automate || Partie->Jr[Partie->JrCrt]->Automate; });
+    std::vector<int> questionnes; // the turns, from 1
+    Questionneur q(Questionneur::Bouton("ButtonJouerQuandMeme"), [&] {
+        automate = automate || Partie->Jr[Partie->JrCrt]->Automate;
+        questionnes.push_back(Partie->TrCrt);
+    });
     std::mt19937_64 alea(7);
     for (int pas = 0; pas < 600 && !Finie(); ++pas) {
         UnPas(alea);
         T().AttendLaReponse();
     }
     ASSERT_TRUE(Finie());
-    ASSERT_FALSE(q.Textes.isEmpty()) << "the random hand made no error";
+    ASSERT_FALSE(questionnes.empty()) << "the random hand made no error";
     EXPECT_FALSE(automate);
-    const TBilan b = LitStatistiques()[mjBlitz][0];
+
+    const std::vector<TCoupJoue> coups(Fenetre->Historique().begin(),
+                                       Fenetre->Historique().begin() +
+                                           static_cast<std::ptrdiff_t>(Fenetre->NbCoupsJoues()));
+    const TResultatAnalyse r = AnalysePartieAvec(BudgetRapide, GetParam(), coups, Jamais);
+    ASSERT_TRUE(r.Analyse) << r.Erreur;
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        const bool questionne =
+            std::find(questionnes.begin(), questionnes.end(), int(i) + 1) != questionnes.end();
+        // A die passed was never placed: nothing was asked of it.
+        if (coups[i].Personne && !coups[i].Passe()) {
+            EXPECT_EQ(r.Analyse->Coups[i].Erreur(), questionne) << "move " << i + 1;
+        } else {
+            EXPECT_FALSE(questionne) << "move " << i + 1;
+        }
+    }
+
+    const TBilan b = LitStatistiques()[GetParam()][0];
     EXPECT_EQ(b.Jouees(), 0);
     EXPECT_EQ(b.AvecRetours, 0);
     EXPECT_EQ(b.AvecAvertissements, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, TutorModeTest, testing::Values(mjBlitz, mjMaster),
+                         [](const auto& i) { return i.param == mjBlitz ? "Blitz" : "Master"; });
 
 } // namespace

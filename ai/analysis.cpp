@@ -157,33 +157,26 @@ TIssue AnalyseCoup(const TBudgetAnalyse& b, const TEtatJeu& e, const TCoupJoue& 
                    const std::atomic<bool>& annule, TAnalyseCoup& k) {
     k.Joueur = e.Trait;
     k.Coup = c;
-    TChoix choix;
+    TJugementCoup jugement;
     double somme = 0;
     // In Blitz the position before the roll is the mean over the faces of the best move for each.
     const int premiere = e.Mode == mjBlitz ? 1 : 0;
     const int derniere = e.Mode == mjBlitz ? NbFaces : 0;
     for (int f = premiere; f <= derniere; ++f) {
-        TEtatJeu x = e;
-        if (f > 0)
-            x.FaceDe = static_cast<std::uint8_t>(f);
-        const TValeursRacine v = ValeursAnalyse(x, annule, b);
+        const TValeursRacine v = ValeursDuTour(e, f, annule, b);
         if (annule.load())
             return TIssue::Annulee;
         if (v.Coups.empty())
             return TIssue::Faute;
         somme += MeilleureValeur(v.Coups);
         if (f == 0 || f == c.Face)
-            choix = Choisit(v.Coups, c);
+            jugement = JugeCoup(e, v, c);
     }
-    if (!choix.Trouve)
+    if (!jugement.Juge)
         return TIssue::Faute;
-    // The played move wins a tie, as the values are shown: a player is never told of a better
-    // move that is only as good as his, and a choice as good as the best loses nothing.
-    if (ArrondiAnalyse(choix.Meilleur.Valeur - choix.Joue.Valeur) <= 0)
-        choix.Meilleur = choix.Joue;
-    k.ValeurMeilleure = choix.Meilleur.Valeur;
-    k.ValeurJouee = choix.Joue.Valeur;
-    k.Meilleur = CoupDe(e, choix.Meilleur, c);
+    k.ValeurMeilleure = jugement.ValeurMeilleure;
+    k.ValeurJouee = jugement.ValeurJouee;
+    k.Meilleur = jugement.Meilleur;
     k.ValeurAvant = e.Mode == mjBlitz ? somme / NbFaces : k.ValeurMeilleure;
     k.Chance = e.Mode == mjBlitz ? k.ValeurMeilleure - k.ValeurAvant : 0;
     return TIssue::Faite;
@@ -195,6 +188,46 @@ double PourLaGauche(TIdJoueur j, double v) {
 }
 
 } // namespace
+
+TValeursRacine ValeursDuTour(const TEtatJeu& e, int face, const std::atomic<bool>& annule,
+                             const TBudgetAnalyse& b) {
+    TEtatJeu x = AvantLeChoix(e);
+    if (x.Finie() || x.Trait == jIndefini)
+        return {};
+    if (x.Mode == mjBlitz) {
+        if (face < 1 || face > NbFaces)
+            return {};
+        x.FaceDe = static_cast<std::uint8_t>(face);
+    }
+    return ValeursAnalyse(x, annule, b);
+}
+
+TJugementCoup JugeCoup(const TEtatJeu& e, const TValeursRacine& valeurs, const TCoupJoue& c) {
+    TJugementCoup j;
+    // A cell off the board would be read as another cell's index.
+    if (!c.Passe() && !DansGrille(c.x, c.y))
+        return j;
+    TChoix choix = Choisit(valeurs.Coups, c);
+    if (!choix.Trouve)
+        return j;
+    // The played move wins a tie, as the values are shown: a player is never told of a better
+    // move that is only as good as his, and a choice as good as the best loses nothing.
+    if (ArrondiAnalyse(choix.Meilleur.Valeur - choix.Joue.Valeur) <= 0)
+        choix.Meilleur = choix.Joue;
+    j.Juge = true;
+    j.ValeurMeilleure = choix.Meilleur.Valeur;
+    j.ValeurJouee = choix.Joue.Valeur;
+    j.Meilleur = CoupDe(AvantLeChoix(e), choix.Meilleur, c);
+    return j;
+}
+
+TJugementCoup JugeCoup(const TEtatJeu& e, const TCoupJoue& c, const std::atomic<bool>& annule,
+                       const TBudgetAnalyse& b) {
+    const TValeursRacine v = ValeursDuTour(e, c.Face, annule, b);
+    if (annule.load())
+        return {};
+    return JugeCoup(e, v, c);
+}
 
 TResultatAnalyse AnalysePartieAvec(const TBudgetAnalyse& b, TModeJeu mode,
                                    const std::vector<TCoupJoue>& coups, const std::atomic<bool>& annule,

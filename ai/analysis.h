@@ -27,6 +27,26 @@ inline double ArrondiAnalyse(double v) {
     return std::round(v * 10) / 10;
 }
 
+// The review's labels of a loss, on the value shown: one rule for the list of a finished game and
+// for the warning before a move.
+inline bool PerteErreur(double perte) {
+    return ArrondiAnalyse(perte) >= SeuilErreur;
+}
+inline bool PerteImprecision(double perte) {
+    return ArrondiAnalyse(perte) >= SeuilImprecision && !PerteErreur(perte);
+}
+
+// One move of an open turn weighed against the best of that turn, as the review weighs it.
+struct TJugementCoup {
+    bool Juge = false;          // false when the move is not one of the turn's, or the search was cancelled
+    double ValeurJouee = 0;     // the move, for the player to move
+    double ValeurMeilleure = 0; // the best move, for him
+    TCoupAutomate Meilleur;     // which move that is (Master: its die too); the move itself when as good
+
+    double Perte() const { return ValeurMeilleure - ValeurJouee; }
+    bool Erreur() const { return PerteErreur(Perte()); }
+};
+
 struct TAnalyseCoup {
     TIdJoueur Joueur = jIndefini; // who played it
     TCoupJoue Coup;               // the move as played
@@ -39,8 +59,8 @@ struct TAnalyseCoup {
                                   // last move, the game's real margin
 
     double Perte() const { return ValeurMeilleure - ValeurJouee; }
-    bool Erreur() const { return ArrondiAnalyse(Perte()) >= SeuilErreur; }
-    bool Imprecision() const { return ArrondiAnalyse(Perte()) >= SeuilImprecision && !Erreur(); }
+    bool Erreur() const { return PerteErreur(Perte()); }
+    bool Imprecision() const { return PerteImprecision(Perte()); }
 };
 
 struct TBilanAnalyse {

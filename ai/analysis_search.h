@@ -40,6 +40,21 @@ TValeursRacine ValeursAnalyse(const TEtatJeu& e, const std::atomic<bool>& annule
 TCoupAutomate MeilleurCoupAnalyse(const TEtatJeu& e, const std::atomic<bool>& annule,
                                   const TBudgetAnalyse& b = BudgetAnalyse);
 
+// The values by which every move of the turn open in e is judged, the review's own: its search of
+// the position as the turn opened (in Master a die already picked is put back), in Blitz for the
+// face `face`. One search serves every move of the turn: in Master every die and cell.
+TValeursRacine ValeursDuTour(const TEtatJeu& e, int face, const std::atomic<bool>& annule,
+                             const TBudgetAnalyse& b = BudgetAnalyse);
+// Move c of the turn open in e weighed among `valeurs`, the turn's values from ValeursDuTour, by
+// the rule the review labels a move with: Master values shown as forecasts, and the move wins a
+// tie as the values are shown. Not judged when c is not among them.
+TJugementCoup JugeCoup(const TEtatJeu& e, const TValeursRacine& valeurs, const TCoupJoue& c);
+// The same with its search: the review's verdict on move c before it is played. c names the die
+// (Master: any waiting die of the player to move; Blitz: the die of the turn), the face it shows
+// and its cell. A function of the position alone.
+TJugementCoup JugeCoup(const TEtatJeu& e, const TCoupJoue& c, const std::atomic<bool>& annule,
+                       const TBudgetAnalyse& b = BudgetAnalyse);
+
 // AnalysePartie within budget `b`: tests look as far as they need, in less time.
 TResultatAnalyse AnalysePartieAvec(const TBudgetAnalyse& b, TModeJeu mode,
                                    const std::vector<TCoupJoue>& coups, const std::atomic<bool>& annule,

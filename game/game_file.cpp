@@ -71,6 +71,8 @@ std::string EcritPartie(const TPartieFichier& partie) {
         AjouteLigne(texte, {MotsEnTete[leDate], partie.Date});
     if (partie.CoupsRepris)
         AjouteLigne(texte, {MotsEnTete[leRepris]});
+    if (partie.Averti)
+        AjouteLigne(texte, {MotsEnTete[leAverti]});
     const std::string_view moment = MotsMoments[partie.Moment];
     if (partie.Moment == mfDeLance)
         AjouteLigne(texte, {MotsEnTete[leMoment], moment});

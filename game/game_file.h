@@ -47,6 +47,7 @@ struct TPartieFichier {
     int Niveau = 2;                          // the computer's level, 0 (Débutant) to 3 (Expert)
     std::string Date;                        // as written, "YYYY-MM-DD HH:MM"; may be empty
     bool CoupsRepris = false;                // moves were taken back during the game
+    bool Averti = false;                     // a person was warned before an error during the game
     // The moves in effect, in the order played. Personne follows the side's type above.
     std::vector<TCoupJoue> Coups;
     TMomentFichier Moment = mfResultat;

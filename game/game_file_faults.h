@@ -36,8 +36,8 @@ inline constexpr std::string_view Controle =
 inline constexpr std::string_view Espaces = "espace en trop ; les mots sont séparés par une seule espace.";
 inline constexpr std::string_view Coupe = " Le fichier semble coupé au milieu de cette ligne.";
 inline constexpr std::string_view MotInconnu =
-    "« {} » n'est ni une ligne d'en-tête (mode, left, right, level, date, taken-back, moment, "
-    "result) ni un coup « DÉ FACE X Y ».";
+    "« {} » n'est ni une ligne d'en-tête (mode, left, right, level, date, taken-back, warned, "
+    "moment, result) ni un coup « DÉ FACE X Y ».";
 inline constexpr std::string_view EnTeteTardif =
     "la ligne « {} » est d'en-tête : elle doit venir avant le premier coup (ligne {}).";
 inline constexpr std::string_view EnTeteDouble = "la ligne « {} » est déjà donnée (ligne {}).";
@@ -93,6 +93,7 @@ inline constexpr std::array<std::string_view, NbLignesEnTete> FormesEnTete{
     "« level debutant », « level amateur », « level confirme » ou « level expert »",
     "« date » et le texte de la date",
     "« taken-back » seul",
+    "« warned » seul",
     "« moment result », « moment rolling », « moment stopped FACE » ou « moment picked DÉ »",
     "« result POINTS_GAUCHE POINTS_DROITE »",
 };

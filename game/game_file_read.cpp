@@ -210,6 +210,11 @@ bool TLecteur::LitEnTete(TLigneEnTete quoi, std::string_view ligne,
             return malFormee();
         Partie.CoupsRepris = true;
         return true;
+    case leAverti:
+        if (mots.size() != 1)
+            return malFormee();
+        Partie.Averti = true;
+        return true;
     case leMoment:
         return LitMoment(mots);
     case leResultat: {

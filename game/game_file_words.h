@@ -20,12 +20,13 @@ enum TLigneEnTete : std::uint8_t {
     leNiveau,
     leDate,
     leRepris,
+    leAverti,
     leMoment,
     leResultat
 };
 inline constexpr std::size_t NbLignesEnTete = leResultat + 1;
 inline constexpr std::array<std::string_view, NbLignesEnTete> MotsEnTete{
-    "mode", "left", "right", "level", "date", "taken-back", "moment", "result"};
+    "mode", "left", "right", "level", "date", "taken-back", "warned", "moment", "result"};
 
 inline constexpr std::array<std::string_view, 2> MotsModes{"blitz", "master"};    // by TModeJeu
 inline constexpr std::array<std::string_view, 2> MotsTypes{"person", "computer"}; // by Automate

@@ -13,6 +13,7 @@ void TTable::Nouvelle(TModeJeu mode, std::string date) {
     retablir_.clear();
     verdict_ = false;
     coupsRepris_ = false;
+    averti_ = false;
     aCompter_ = false;
     compte_ = true;
     comptePropre_ = false;
@@ -138,9 +139,10 @@ std::optional<TFinDePartie> TTable::FinACompter() {
     for (TIdJoueur j : {jGauche, jDroite})
         fin.Scores[j] = p_.Score(j);
     fin.CoupsRepris = coupsRepris_;
+    fin.Averti = averti_;
     // Counted once already: only the column it counts in changes, once.
     fin.Reprise = !compte_;
-    comptePropre_ = compte_ && !coupsRepris_;
+    comptePropre_ = compte_ && !coupsRepris_ && !averti_;
     repriseDepuis_ = false;
     compte_ = false;
     return fin;
@@ -296,6 +298,7 @@ bool TTable::JoueFichier(const TPartieFichier& partie) {
     if (!AtteintMoment(partie.Moment, partie.FaceArretee, partie.DePris))
         return false;
     coupsRepris_ = partie.CoupsRepris;
+    averti_ = partie.Averti;
     return true;
 }
 
@@ -338,6 +341,7 @@ TPartieFichier TTable::Fichier() const {
         f.Joueurs[j].Automate = p_.Jr[j]->Automate;
     f.Date = date_;
     f.CoupsRepris = coupsRepris_;
+    f.Averti = averti_;
     f.Coups.assign(historique_.begin(), historique_.begin() + static_cast<std::ptrdiff_t>(coupsJoues_));
     // Each move counts as its side's type says now, as the file will read it back.
     for (TCoupJoue& c : f.Coups)

@@ -45,13 +45,14 @@ struct TEtapeTable {
 };
 
 // A game played to its verdict, as the results against the computer count it. A game counted
-// with no move taken back, whose moves were then taken back and which was played to a verdict
+// with no move taken back and no warning, whose moves were then taken back and which was played to a verdict
 // again, comes once more as `Reprise`: it leaves the clean results for those with moves taken
 // back, still one game; its Scores are then the new ones, which count for nothing.
 struct TFinDePartie {
     TModeJeu Mode = mjBlitz;
     std::array<int, 3> Scores{}; // by TIdJoueur
     bool CoupsRepris = false;
+    bool Averti = false; // a person was warned before an error
     bool Reprise = false;
 };
 
@@ -107,6 +108,10 @@ public:
     const std::vector<TCoupJoue>& Historique() const { return historique_; }
     std::size_t NbCoupsJoues() const { return coupsJoues_; }
     bool CoupsRepris() const { return coupsRepris_; }
+    // A person was warned before an error in this game: it is counted apart from the clean ones,
+    // whatever happens to it afterwards (the mark is kept through undo and in its file).
+    void MarqueAvertissement() { averti_ = true; }
+    bool Averti() const { return averti_; }
     const std::string& Date() const { return date_; }
     // Started and not yet given its verdict.
     bool EnCours() const;
@@ -136,9 +141,10 @@ private:
     bool rejeu_ = false;                   // moves played again are not recorded anew
     bool verdict_ = false;
     bool coupsRepris_ = false;
+    bool averti_ = false;
     bool aCompter_ = false;      // a verdict reached in play, not yet counted
     bool compte_ = true;         // this game's end counts in the results
-    bool comptePropre_ = false;  // counted with no move taken back
+    bool comptePropre_ = false;  // counted with no move taken back and no warning
     bool repriseDepuis_ = false; // and moves were taken back since
     std::string date_;
     TEtapeTable etape_;

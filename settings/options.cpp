@@ -10,6 +10,7 @@ namespace {
 constexpr const char* SectionOptions = "Options";
 constexpr const char* SectionAffichage = "Affichage";
 constexpr const char* SectionFenetre = "Fenetre";
+constexpr const char* CleAvertir = "Avertir";
 constexpr std::array<TIdJoueur, 2> Joueurs{jGauche, jDroite};
 
 std::string Cle(const char* Racine, TIdJoueur j) {
@@ -40,6 +41,7 @@ TOptions LitFichierOptions(const std::string& Chemin) {
         Options.DernierDe = Fichier.ReadBool(SectionAffichage, "DernierDe", true);
         const int Niveau = Fichier.ReadInteger(SectionOptions, "NiveauAutomate", NiveauAutomateDefaut);
         Options.NiveauAutomate = Niveau >= 0 && Niveau < NbNiveauxAutomate ? Niveau : NiveauAutomateDefaut;
+        Options.Avertir = Fichier.ReadBool(SectionOptions, CleAvertir, false);
         // A size that is not one (missing, negative, absurd) gives the window its designed size.
         const int Largeur = Fichier.ReadInteger(SectionFenetre, "Largeur", 0);
         const int Hauteur = Fichier.ReadInteger(SectionFenetre, "Hauteur", 0);
@@ -68,14 +70,18 @@ bool EcritFichierOptions(const std::string& Chemin, const TOptions& Options, std
         Fichier.WriteBool(SectionAffichage, "Scores", Options.Scores);
         Fichier.WriteBool(SectionAffichage, "DernierDe", Options.DernierDe);
         Fichier.WriteInteger(SectionOptions, "NiveauAutomate", Options.NiveauAutomate);
-        // The window's keys appear once it leaves its designed size, so that a file never touched
-        // by a resize holds only the game's own keys; once there they are kept up to date.
-        const auto present = [&](const char* cle) {
+        // The window's keys appear once it leaves its designed size, and the tutor's once it is
+        // turned on, so that a file never touched by either holds only the keys it always held;
+        // once there they are kept up to date.
+        const auto present = [&](const char* section, const char* cle) {
             const std::string absent = "\x01";
-            return Fichier.ReadString(SectionFenetre, cle, absent) != absent;
+            return Fichier.ReadString(section, cle, absent) != absent;
         };
-        if (Options.LargeurFenetre > 0 || Options.PleinEcran || present("Largeur") || present("Hauteur") ||
-            present("PleinEcran")) {
+        if (Options.Avertir || present(SectionOptions, CleAvertir))
+            Fichier.WriteBool(SectionOptions, CleAvertir, Options.Avertir);
+        const auto fenetre = [&](const char* cle) { return present(SectionFenetre, cle); };
+        if (Options.LargeurFenetre > 0 || Options.PleinEcran || fenetre("Largeur") || fenetre("Hauteur") ||
+            fenetre("PleinEcran")) {
             Fichier.WriteInteger(SectionFenetre, "Largeur", Options.LargeurFenetre);
             Fichier.WriteInteger(SectionFenetre, "Hauteur", Options.HauteurFenetre);
             Fichier.WriteBool(SectionFenetre, "PleinEcran", Options.PleinEcran);

@@ -37,6 +37,9 @@ struct TOptions {
     bool Scores = true;                                // show the capture scores on them
     bool DernierDe = true;                             // mark the cell of the last die placed
     int NiveauAutomate = NiveauAutomateDefaut;         // 0 to NbNiveauxAutomate - 1
+    // The tutor: a person about to make an error is asked first. In the file once it was turned
+    // on, so that a file of someone who never did holds what it held before.
+    bool Avertir = false;
     // The main window's client area as it was left, 0 by 0 for the size it was designed at (the
     // file then holds no key of the window unless it had them); the window takes it again only
     // if it fits the screen.

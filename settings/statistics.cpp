@@ -25,8 +25,12 @@ constexpr const char* CleNulles = "Nulles";
 constexpr const char* CleSommeMarges = "SommeMarges";
 constexpr const char* CleMeilleureVictoire = "MeilleureVictoire";
 constexpr const char* CleAvecRetours = "AvecRetours";
-constexpr std::array<const char*, 6> Cles{CleGagnees,     ClePerdues,           CleNulles,
-                                          CleSommeMarges, CleMeilleureVictoire, CleAvecRetours};
+// Written once a game counts there, so that the file of someone who never had a warning holds
+// what it held before.
+constexpr const char* CleAvecAvertissements = "AvecAvertissements";
+constexpr std::array<const char*, 7> Cles{CleGagnees,           ClePerdues,           CleNulles,
+                                          CleSommeMarges,       CleMeilleureVictoire, CleAvecRetours,
+                                          CleAvecAvertissements};
 
 // What ReadString gives for a missing key: no value read from a line can hold a line break.
 constexpr const char* Absente = "\n";
@@ -84,7 +88,8 @@ std::optional<TBilan> LitBilan(const TIniFile& Fichier, const std::string& Sec) 
     if (!LitCompte(Fichier, Sec, CleGagnees, b.Gagnees) || !LitCompte(Fichier, Sec, ClePerdues, b.Perdues) ||
         !LitCompte(Fichier, Sec, CleNulles, b.Nulles) ||
         !LitCompte(Fichier, Sec, CleMeilleureVictoire, b.MeilleureVictoire) ||
-        !LitCompte(Fichier, Sec, CleAvecRetours, b.AvecRetours))
+        !LitCompte(Fichier, Sec, CleAvecRetours, b.AvecRetours) ||
+        !LitCompte(Fichier, Sec, CleAvecAvertissements, b.AvecAvertissements))
         return std::nullopt;
     if (const std::string Texte = Lue(Fichier, Sec, CleSommeMarges); Texte != Absente) {
         const auto Somme = Nombre<long long>(Texte);
@@ -117,7 +122,7 @@ std::string CheminStatistiques() {
 }
 
 std::optional<TPartieComptee> CompteResultat(TResultats& s, TModeJeu mode, int niveau, int scorePersonne,
-                                             int scoreOrdinateur, bool coupsRepris) {
+                                             int scoreOrdinateur, bool coupsRepris, bool averti) {
     assert(mode == mjBlitz || mode == mjMaster);
     assert(niveau >= 0 && niveau < NbNiveauxAutomate);
     if ((mode != mjBlitz && mode != mjMaster) || niveau < 0 || niveau >= NbNiveauxAutomate)
@@ -126,6 +131,11 @@ std::optional<TPartieComptee> CompteResultat(TResultats& s, TModeJeu mode, int n
     // A game replayed after taking moves back says little of how the person plays the level.
     if (coupsRepris) {
         ++b.AvecRetours;
+        return std::nullopt;
+    }
+    // Nor does a game in which the tutor stopped an error.
+    if (averti) {
+        ++b.AvecAvertissements;
         return std::nullopt;
     }
     const int Marge = scorePersonne - scoreOrdinateur;
@@ -217,6 +227,8 @@ bool EcritStatistiques(const TResultats& s, std::string* Erreur, const TControle
                     Fichier.WriteString(Sec, CleSommeMarges, std::to_string(b.SommeMarges));
                     Fichier.WriteInteger(Sec, CleMeilleureVictoire, b.MeilleureVictoire);
                     Fichier.WriteInteger(Sec, CleAvecRetours, b.AvecRetours);
+                    if (b.AvecAvertissements > 0 || Lue(Fichier, Sec, CleAvecAvertissements) != Absente)
+                        Fichier.WriteInteger(Sec, CleAvecAvertissements, b.AvecAvertissements);
                 }
             if (!Fichier.Modified() || RemplaceFichier(Chemin, Fichier.Text(), &Raison, Controle))
                 return true;

@@ -20,6 +20,9 @@ struct TBilan {
     long long SommeMarges = 0; // the person's score minus the computer's, over the games counted
     int MeilleureVictoire = 0; // the widest winning margin, 0 before the first win
     int AvecRetours = 0;       // games finished after moves were taken back: counted apart, not above
+    // Games, with no move taken back, in which the person was warned before an error: counted
+    // apart too, not above.
+    int AvecAvertissements = 0;
 
     int Jouees() const { return Gagnees + Perdues + Nulles; }
     // The mean margin over the games counted; 0 when there is none.
@@ -43,10 +46,11 @@ struct TPartieComptee {
 };
 
 // Counts one finished game in which a person played the computer at `niveau`. A game in which
-// moves were taken back counts only in AvecRetours. Returns the game as counted when it went
-// among the clean results.
+// moves were taken back counts only in AvecRetours; else one in which he was warned before an
+// error (`averti`) only in AvecAvertissements. Returns the game as counted when it went among
+// the clean results.
 std::optional<TPartieComptee> CompteResultat(TResultats& s, TModeJeu mode, int niveau, int scorePersonne,
-                                             int scoreOrdinateur, bool coupsRepris);
+                                             int scoreOrdinateur, bool coupsRepris, bool averti = false);
 
 // A game counted clean whose moves were taken back afterwards: it leaves the clean results for
 // AvecRetours, still one game, and its win no longer stands as the best one. Nothing moves when

@@ -4,7 +4,8 @@
 // close, new game, players dialog), main_f_options.cpp (the settings file),
 // main_f_board.cpp (board, die and button drawing), main_f_panels.cpp (messages, dice
 // areas, captions, stars, digits, turn counter), main_f_turns.cpp (the presses as the table's
-// commands, and what its steps show) and help_about.cpp (help, About, version).
+// commands, and what its steps show), main_f_tutor.cpp (the warning before an error) and
+// help_about.cpp (help, About, version).
 // automaton_player.h plays a computer's turns through the same handlers.
 #pragma once
 
@@ -74,6 +75,7 @@ QString ExtraitLigne(QString& reste);
 
 class TIndice;
 class TTable;
+class TTuteur;
 
 // The main window: a view of the table (game/table.h), which holds the game's progress, and the
 // handlers that turn presses, keys and the die's ticks into its commands.
@@ -184,6 +186,7 @@ public:
     QAction* MenuItemIndice = nullptr;
     QAction* MenuItemStatistiques = nullptr;
     QAction* MenuItemAnalyser = nullptr;
+    QAction* MenuItemAvertir = nullptr;
     QAction* MenuItemPleinEcran = nullptr;
     QAction* MenuItemAnnuler = nullptr;
     QAction* MenuItemRetablir = nullptr;
@@ -192,6 +195,7 @@ public:
 
     TJoueurAutomate* Automate = nullptr; // plays the turns of a computer player
     TIndice* Indice = nullptr;           // the hint asked for the person to move
+    TTuteur* Tuteur = nullptr;           // the warning before a person's error (main_f_tutor.cpp)
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -263,6 +267,15 @@ private:
     void OteIndice();
     // The commands that depend on the moment of the game, greyed or not accordingly.
     void MetAJourCommandes();
+
+    // The tutor: its search follows the moment of the game; a person's placement that would be
+    // an error is held (true) while its verdict is searched, or until he answers the question.
+    void MenuItemAvertirClick();
+    void SuitTuteur();
+    void CurseurTuteur();
+    void ReponseTuteur();
+    bool RetientPose(int x, int y);
+    bool Avertit(const TJugementCoup& jugement, int x, int y);
 
     // The game in progress written once the steps of the event are done; a game over is
     // removed. After every step it goes to the system, which keeps it if the program is killed;

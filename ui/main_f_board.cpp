@@ -8,6 +8,7 @@
 
 #include "ui/automaton_player.h"
 #include "ui/hint.h"
+#include "ui/tutor.h"
 
 #include <QAction>
 #include <QPainter>
@@ -110,6 +111,9 @@ void TFormMain::PaintBoxGrillePaint(TPaintBox& sender, QPainter& painter) {
     }
     if (Indice->Montre() && DansGrille(Indice->x(), Indice->y()))
         anneau(Indice->x(), Indice->y());
+    // The better cell while the tutor's question stands, ringed as Expert's choice always is.
+    if (DansGrille(Tuteur->xConseil, Tuteur->yConseil))
+        anneau(Tuteur->xConseil, Tuteur->yConseil);
     painter.restore();
     // The review's move is about the dot and the ring: the cursor, left from the game, comes back
     // with it.

@@ -184,7 +184,8 @@ void TFormMain::MenuItemOuvrirClick() {
 }
 
 // A game against the computer, finished as played: counted once, in the mode and at the level
-// of its end. Moves taken back count apart: such a result says less about the level. A game
+// of its end. Moves taken back count apart, and so does a warning of the tutor: such a result
+// says less about the level. A game
 // counted clean whose moves are taken back and which is played to its end again moves there,
 // from where it was counted, whatever its new end.
 void TFormMain::CompteLaPartie() {
@@ -201,9 +202,10 @@ void TFormMain::CompteLaPartie() {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(message));
     if (fin->Reprise)
         DeplaceVersRetours(s, *partieComptee_);
-    partieComptee_ = fin->Reprise ? std::nullopt
-                                  : CompteResultat(s, fin->Mode, NiveauAutomate, fin->Scores[personne],
-                                                   fin->Scores[Adversaire[personne]], fin->CoupsRepris);
+    partieComptee_ = fin->Reprise
+                         ? std::nullopt
+                         : CompteResultat(s, fin->Mode, NiveauAutomate, fin->Scores[personne],
+                                          fin->Scores[Adversaire[personne]], fin->CoupsRepris, fin->Averti);
     std::string erreur;
     if (!EcritStatistiques(s, &erreur))
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(erreur));

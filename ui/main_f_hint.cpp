@@ -46,6 +46,8 @@ void TFormMain::MetAJourCommandes() {
     MenuItemRetablir->setEnabled(PeutRetablir());
     MenuItemEnregistrer->setEnabled(table_->Moment() != mtRepos);
     MenuItemAnalyser->setEnabled(AnalyseDisponible());
+    // Every step comes here: the tutor's search follows the moment of the game.
+    SuitTuteur();
     // Every step of a turn comes here: the game in progress is kept after each.
     DemandeSauvegarde();
 }

@@ -11,6 +11,7 @@
 #include "ui/hint.h"
 #include "ui/image_list.h"
 #include "ui/menu_keyboard.h"
+#include "ui/tutor.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -98,6 +99,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), Images(Catalogue())
                             {[this] { ArreteDe(); }, [this](TNumDe de) { ChoisitDe(de); },
                              [this](int x, int y) { ChoisitCase(x, y); }, [this] { PasseAuTourSuivant(); }});
     Indice = new TIndice(this, *table_, BudgetRevue, [this] { AfficheIndice(); });
+    Tuteur = new TTuteur(this, *table_, BudgetRevue, [this] { ReponseTuteur(); });
     // The keyboard plays too: the window takes the keys that no menu shortcut takes.
     setFocusPolicy(Qt::StrongFocus);
     FormCreate();
@@ -284,6 +286,11 @@ void TFormMain::CreeMenus() {
         });
         MenuItemNiveau[i] = a;
     }
+    // The tutor: off until the player asks for it, so a game nobody set it for asks nothing.
+    options->addSeparator()->setObjectName("MenuItemSeparator3");
+    MenuItemAvertir = item(options, "MenuItemAvertir", "A&vertir avant une erreur", QKeySequence());
+    MenuItemAvertir->setCheckable(true);
+    connect(MenuItemAvertir, &QAction::triggered, this, &TFormMain::MenuItemAvertirClick);
 
     QMenu* affichage = menu("MenuItemAffichage", "&Affichage");
     MenuItemAffichageCasesJouables =

@@ -4,6 +4,7 @@
 #include "ui/automaton_player.h"
 #include "ui/hint.h"
 #include "ui/joueurs_f.h"
+#include "ui/tutor.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -74,6 +75,8 @@ void TFormMain::FormClose() {
 void TFormMain::AbandonneTour() {
     Automate->Annule();
     Indice->Annule();
+    Tuteur->Annule();
+    CurseurTuteur();
     TimerDe->stop();
     for (const char* nom : {"Timer1SM", "Timer1SP", "Timer2SM", "Timer2SP"}) {
         TTimer* timer = Minuteur(nom);

@@ -21,6 +21,7 @@ void TFormMain::LitOptions() {
     MenuItemAffichageDernierDe->setChecked(o.DernierDe);
     NiveauAutomate = o.NiveauAutomate;
     MenuItemNiveau[NiveauAutomate]->setChecked(true);
+    MenuItemAvertir->setChecked(o.Avertir);
     if (o.LargeurFenetre > 0 && o.HauteurFenetre > 0)
         tailleGardee_ = QSize(o.LargeurFenetre, o.HauteurFenetre);
     pleinEcranGarde_ = o.PleinEcran;
@@ -39,6 +40,7 @@ void TFormMain::EcritOptions(bool fermeture) {
     o.Scores = MenuItemAffichageScoresCaptures->isChecked();
     o.DernierDe = MenuItemAffichageDernierDe->isChecked();
     o.NiveauAutomate = NiveauAutomate;
+    o.Avertir = MenuItemAvertir->isChecked();
     // The size the player gave the window in this run, else the one he gave it before: a size
     // the program chose for a screen too small, or instead of a kept one that did not fit, is
     // not his choice and must not replace it. Written once it differs from the designed size.

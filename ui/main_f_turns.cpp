@@ -243,6 +243,8 @@ void TFormMain::PaintBoxGrilleMouseDown(TPaintBox& sender, Qt::MouseButton butto
 void TFormMain::ChoisitCase(int x, int y) {
     if (!Partie || Partie->PhCrt != phPoseDe || Partie->DeCrt == ndIndefini || !DansGrille(x, y))
         return;
+    if (RetientPose(x, y))
+        return;
     xPose = x;
     yPose = y;
     if (table_->Pose(x, y))

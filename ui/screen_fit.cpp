@@ -67,3 +67,19 @@ QRect PlaceACote(QSize voulue, int minimale, const QRect& aEviter, const QRect& 
                              std::max(dispo.top(), dispo.bottom() + 1 - hauteur));
     return {x, y, largeur, hauteur};
 }
+
+std::optional<QRect> PlaceHorsDe(QSize taille, const QRect& aEviter, const QRect& dispo, int ecart,
+                                 const QMargins& cadre) {
+    const QSize fenetre = taille.grownBy(cadre);
+    if (fenetre.width() > dispo.width())
+        return std::nullopt;
+    const int x = std::clamp(aEviter.center().x() - fenetre.width() / 2, dispo.left(),
+                             dispo.right() + 1 - fenetre.width());
+    const int dessus = aEviter.top() - ecart - fenetre.height();
+    if (dessus >= dispo.top())
+        return QRect(QPoint(x, dessus), fenetre);
+    const int dessous = aEviter.bottom() + 1 + ecart;
+    if (dessous + fenetre.height() <= dispo.bottom() + 1)
+        return QRect(QPoint(x, dessous), fenetre);
+    return std::nullopt;
+}

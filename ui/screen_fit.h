@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 // The size of the game's picture at scale 1: the client area as it was designed.
 inline constexpr QSize TaillePicture{896, 627};
 
@@ -61,3 +63,10 @@ double EchelleQuiTient(QSize taille, double voulue, const QRect& dispo, const QM
 // are client sizes, `voulue` already within the screen.
 QRect PlaceACote(QSize voulue, int minimale, const QRect& aEviter, const QRect& dispo, int ecart,
                  const QMargins& cadre = CadreEstime);
+
+// Where a small window of client size `taille` goes so as to leave `aEviter` (the board) in view:
+// centred across it, just above it, `ecart` pixels away, else just below it, moved sideways as
+// far as the free area `dispo` asks. The whole window, frame `cadre` included; none when neither
+// above nor below has room.
+std::optional<QRect> PlaceHorsDe(QSize taille, const QRect& aEviter, const QRect& dispo, int ecart,
+                                 const QMargins& cadre = CadreEstime);

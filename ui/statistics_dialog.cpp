@@ -20,8 +20,17 @@ constexpr int PoliceTitrePx = 19;
 constexpr int PoliceTablePx = 14;
 constexpr int Espacement = 12;
 
-constexpr std::array<const char*, 6> Colonnes{
-    "Gagnées", "Perdues", "Nulles", "Marge moyenne", "Meilleure victoire", "Avec coups repris"};
+constexpr std::array<const char*, 7> Colonnes{"Gagnées",
+                                              "Perdues",
+                                              "Nulles",
+                                              "Marge moyenne",
+                                              "Meilleure victoire",
+                                              "Avec coups repris",
+                                              "Avec avertissements"};
+constexpr int ColonneAvertissements = 6;
+constexpr const char* NoteRetours = "Les parties où des coups ont été repris sont comptées à part.";
+constexpr const char* NoteAvertissements = "Les parties où des coups ont été repris, et celles où un "
+                                           "avertissement a été donné, sont comptées à part.";
 constexpr std::array<const char*, 2> Modes{"Mode Blitz", "Mode Master"};
 
 QLabel* Etiquette(const QString& texte, int px, QColor couleur, Qt::Alignment alignement) {
@@ -56,7 +65,8 @@ QStringList LigneDeBilan(const TBilan& b) {
             QString::number(b.Nulles),
             b.Jouees() == 0 ? QString::fromUtf8("–") : MargeEnMots(b.MargeMoyenne()),
             b.MeilleureVictoire > 0 ? QString("+%1").arg(b.MeilleureVictoire) : QString::fromUtf8("–"),
-            QString::number(b.AvecRetours)};
+            QString::number(b.AvecRetours),
+            QString::number(b.AvecAvertissements)};
 }
 
 TFormStatistiques::TFormStatistiques(QWidget* parent, const TResultats& statistiques)
@@ -75,10 +85,13 @@ TFormStatistiques::TFormStatistiques(QWidget* parent, const TResultats& statisti
         colonne->addWidget(Etiquette(QString::fromUtf8(Modes[m]), PoliceTitrePx, Qt::white, Qt::AlignLeft));
         auto* grille = new QGridLayout;
         grille->setHorizontalSpacing(Espacement);
-        for (int c = 0; c < static_cast<int>(Colonnes.size()); ++c)
-            grille->addWidget(Etiquette(QString::fromUtf8(Colonnes[c]), PoliceTablePx,
-                                        Couleur(cGris).lighter(250), Qt::AlignRight),
-                              0, c + 1);
+        for (int c = 0; c < static_cast<int>(Colonnes.size()); ++c) {
+            QLabel* titre = Etiquette(QString::fromUtf8(Colonnes[c]), PoliceTablePx,
+                                      Couleur(cGris).lighter(250), Qt::AlignRight);
+            grille->addWidget(titre, 0, c + 1);
+            if (c == ColonneAvertissements)
+                titresAvertissements_[m] = titre;
+        }
         for (int n = 0; n < NbNiveauxAutomate; ++n) {
             grille->addWidget(
                 Etiquette(QString::fromUtf8(NomNiveau[n]), PoliceTablePx, Qt::white, Qt::AlignLeft), n + 1,
@@ -92,9 +105,9 @@ TFormStatistiques::TFormStatistiques(QWidget* parent, const TResultats& statisti
         }
         colonne->addLayout(grille);
     }
-    colonne->addWidget(
-        Etiquette(QString::fromUtf8("Les parties où des coups ont été repris sont comptées à part."),
-                  PoliceTablePx, Couleur(cGris).lighter(250), Qt::AlignLeft));
+    note_ = Etiquette(QString(), PoliceTablePx, Couleur(cGris).lighter(250), Qt::AlignLeft);
+    note_->setObjectName("LabelNote");
+    colonne->addWidget(note_);
 
     auto* boutons = new QDialogButtonBox(this);
     QPushButton* efface = boutons->addButton(QString::fromUtf8("&Effacer"), QDialogButtonBox::ResetRole);
@@ -118,6 +131,10 @@ QString TFormStatistiques::Case(TModeJeu mode, int niveau, int colonne) const {
     return cases_[mode][niveau][colonne]->text();
 }
 
+bool TFormStatistiques::AvertissementsMontres() const {
+    return !titresAvertissements_[mjBlitz]->isHidden();
+}
+
 void TFormStatistiques::Efface() {
     statistiques_ = TResultats{};
     std::string erreur;
@@ -133,6 +150,16 @@ void TFormStatistiques::Remplit() {
             for (int c = 0; c < ligne.size(); ++c)
                 cases_[m][n][c]->setText(ligne[c]);
         }
+    bool avertissements = false;
+    for (const auto& niveaux : statistiques_)
+        for (const TBilan& b : niveaux)
+            avertissements = avertissements || b.AvecAvertissements > 0;
+    for (int m = mjBlitz; m <= mjMaster; ++m) {
+        titresAvertissements_[m]->setHidden(!avertissements);
+        for (int n = 0; n < NbNiveauxAutomate; ++n)
+            cases_[m][n][ColonneAvertissements]->setHidden(!avertissements);
+    }
+    note_->setText(QString::fromUtf8(avertissements ? NoteAvertissements : NoteRetours));
 }
 
 void TFormMain::MenuItemStatistiquesClick() {

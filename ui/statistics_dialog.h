@@ -16,6 +16,9 @@ public:
     const TResultats& Statistiques() const { return statistiques_; }
     // What a cell of the table shows: mode, level (row from 0), column (from 0).
     QString Case(TModeJeu mode, int niveau, int colonne) const;
+    // The column of the games with a warning is shown only once one of them counts: someone who
+    // never turned the tutor on sees the table as it always was.
+    bool AvertissementsMontres() const;
 
     // Empties the tables on screen and on disk, once the player has confirmed.
     void Efface();
@@ -24,7 +27,9 @@ private:
     void Remplit();
 
     TResultats statistiques_;
-    std::array<std::array<std::array<QLabel*, 6>, NbNiveauxAutomate>, 2> cases_{};
+    std::array<std::array<std::array<QLabel*, 7>, NbNiveauxAutomate>, 2> cases_{};
+    std::array<QLabel*, 2> titresAvertissements_{}; // by mode
+    QLabel* note_ = nullptr;
 };
 
 // One line of a level's results, as the table shows them.

@@ -6,6 +6,7 @@
 #include "ai/moves.h"
 #include "ai/recherche.h"
 #include "game/record.h"
+#include "game/table.h"
 #include "game/turn.h"
 #include "tests/ai/exact_values.h"
 #include "tests/support/random_game.h"
@@ -407,6 +408,67 @@ TEST(AnalyseValeurs, WithADieInHandTheBestMoveIsTheBestCellOfItsFace) {
             EXPECT_EQ(ValeurDe(v, face, k.Passe ? -1 : IndexCase(k.x, k.y)), meilleure);
         }
     }
+}
+
+// The verdict before a move is the review's after it: every move of random games judged where
+// the person makes it, his die stopped (Blitz) or picked (Master), gets the loss, the label and
+// the better move that the review of the whole game gives it, to the bit.
+TEST(JugementCoup, AgreesWithTheReviewOnEveryMoveOfAGame) {
+    for (const TModeJeu mode : {mjBlitz, mjMaster}) {
+        int erreurs = 0;
+        for (const std::uint64_t graine : {5, 6}) {
+            SCOPED_TRACE(testing::Message() << "mode " << int{mode} << " seed " << graine);
+            std::mt19937_64 g(graine);
+            TCoups coups;
+            TPartie p(mode);
+            ASSERT_TRUE(JouePartie(p, mode, FacesDe(g), TJoueurNote<std::mt19937_64>{{g, true}, coups}));
+            const TResultatAnalyse r = AnalysePartieAvec(BudgetDeTest, mode, coups, Jamais);
+            ASSERT_TRUE(r.Analyse) << r.Erreur;
+            TPartie q(mode);
+            TTable t(q);
+            t.Nouvelle(mode);
+            for (std::size_t i = 0; i < coups.size(); ++i) {
+                const TCoupJoue& c = coups[i];
+                ASSERT_TRUE(i == 0 || t.Ok());
+                ASSERT_TRUE(mode == mjBlitz ? t.TourneDe(c.Face) && t.ArreteDe() : t.ChoisitDe(c.De));
+                // A die with no open cell passed at its stop or pick: nothing for the tutor to judge.
+                if (!c.Passe()) {
+                    const TEtatJeu avant = EtatDePartie(q);
+                    const TJugementCoup j = JugeCoup(avant, c, Jamais, BudgetDeTest);
+                    const TAnalyseCoup& k = r.Analyse->Coups[i];
+                    ASSERT_TRUE(j.Juge) << "move " << i + 1;
+                    EXPECT_EQ(j.ValeurJouee, k.ValeurJouee) << "move " << i + 1;
+                    EXPECT_EQ(j.ValeurMeilleure, k.ValeurMeilleure) << "move " << i + 1;
+                    EXPECT_EQ(j.Erreur(), k.Erreur()) << "move " << i + 1;
+                    EXPECT_EQ((std::tuple{j.Meilleur.De, j.Meilleur.x, j.Meilleur.y, j.Meilleur.Passe}),
+                              (std::tuple{k.Meilleur.De, k.Meilleur.x, k.Meilleur.y, k.Meilleur.Passe}))
+                        << "move " << i + 1;
+                    erreurs += j.Erreur() ? 1 : 0;
+                    ASSERT_TRUE(t.Pose(c.x, c.y));
+                }
+            }
+        }
+        EXPECT_GT(erreurs, 0) << "the random hand made no error to judge in mode " << int{mode};
+    }
+}
+
+// A move the turn does not offer is not judged, a cell taken or one off the board; nor is anything
+// once the search is cancelled.
+TEST(JugementCoup, OnlyTheTurnsOwnMovesAreJudged) {
+    TPartie p(mjBlitz);
+    TTable t(p);
+    t.Nouvelle(mjBlitz);
+    ASSERT_TRUE(t.TourneDe(3) && t.ArreteDe());
+    ASSERT_TRUE(t.Pose(2, 2));
+    ASSERT_TRUE(t.Ok());
+    ASSERT_TRUE(t.TourneDe(5) && t.ArreteDe());
+    const TEtatJeu e = EtatDePartie(p);
+    const TNumDe de = p.DeCrt;
+    const std::atomic<bool> annule{true};
+    for (const TCoupJoue& c : {TCoupJoue{de, 5, 2, 2}, TCoupJoue{de, 5, 6, 0}, TCoupJoue{de, 5, 0, -7}})
+        EXPECT_FALSE(JugeCoup(e, c, Jamais, BudgetDeTest).Juge) << int{c.x} << ", " << int{c.y};
+    EXPECT_FALSE(JugeCoup(e, TCoupJoue{de, 5, 0, 0}, annule, BudgetDeTest).Juge);
+    EXPECT_TRUE(JugeCoup(e, TCoupJoue{de, 5, 0, 0}, Jamais, BudgetDeTest).Juge);
 }
 
 // The moves of a game are shared among threads: whatever their number the review gives the same

@@ -123,20 +123,28 @@ struct TCle {
     std::string Nom;
 };
 
-// The sections and keys that the options write, as a write into a new file shows them; so an
-// option added to the program is checked with no change here.
+// The sections and keys that the options write, as writes into a new file show them: the
+// defaults, then the options whose keys appear only once they are set; so an option added to the
+// program is checked with no change here beyond that list.
 std::vector<TCle> ClesEcrites(const std::string& Chemin) {
-    Exige(EcritFichierOptions(Chemin, TOptions{}), "the default options cannot be written to a new file");
-    const std::string Texte = Lit(Chemin);
+    TOptions Posees;
+    Posees.Avertir = true;
+    Posees.LargeurFenetre = 1000;
+    Posees.HauteurFenetre = 700;
+    Posees.PleinEcran = true;
     std::vector<TCle> Cles;
-    std::string Courante;
-    for (const std::string_view Ligne : Lignes(Texte)) {
-        if (const auto Nom = Section(SansFin(Ligne)))
-            Courante = *Nom;
-        else if (const auto Nom = Cle(SansFin(Ligne)))
-            Cles.push_back({Courante, std::string(*Nom)});
+    for (const TOptions& Options : {TOptions{}, Posees}) {
+        Exige(EcritFichierOptions(Chemin, Options), "the options cannot be written to a new file");
+        const std::string Texte = Lit(Chemin);
+        std::string Courante;
+        for (const std::string_view Ligne : Lignes(Texte)) {
+            if (const auto Nom = Section(SansFin(Ligne)))
+                Courante = *Nom;
+            else if (const auto Nom = Cle(SansFin(Ligne)))
+                Cles.push_back({Courante, std::string(*Nom)});
+        }
+        fs::remove(Chemin);
     }
-    fs::remove(Chemin);
     return Cles;
 }
 

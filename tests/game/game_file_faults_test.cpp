@@ -145,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         FichierFautif{
             "UnknownWord", B + "undo 3\n", 5,
             "Ligne 5 : « undo » n'est ni une ligne d'en-tête (mode, left, right, level, date, taken-back, "
-            "moment, result) ni un coup « DÉ FACE X Y »."},
+            "warned, moment, result) ni un coup « DÉ FACE X Y »."},
+        FichierFautif{"WarnedWithAWord", B + "warned twice\n", 5,
+                      "Ligne 5 : ligne mal formée ; on attend « warned » seul."},
         FichierFautif{
             "HeaderAfterTheMoves", B + "1 5 2 3\nlevel expert\n", 6,
             "Ligne 6 : la ligne « level » est d'en-tête : elle doit venir avant le premier coup (ligne 5)."},

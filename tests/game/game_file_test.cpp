@@ -47,6 +47,7 @@ TPartieFichier EnTeteAuHasard(TModeJeu mode, Alea& alea) {
     constexpr std::array<const char*, 3> Dates{"", "2026-12-13 06:10", "  le 13 décembre,  au soir "};
     f.Date = Dates[alea() % Dates.size()];
     f.CoupsRepris = alea() % 2 == 0;
+    f.Averti = alea() % 2 == 0;
     return f;
 }
 
@@ -220,6 +221,7 @@ TEST(FichierPartie, TheWriterWritesTheHeaderItNeedsThenOneMoveALine) {
     f.Niveau = 3;
     f.Date = "2026-12-13 06:10";
     f.CoupsRepris = true;
+    f.Averti = true;
     f.Coups = {{ndG02, 2, 5, 5, false}, {ndD01, 1, 0, 5, false}, {ndG01, 1, 3, 2, false}};
     f.Moment = mfDePris;
     f.DePris = ndD18;
@@ -230,6 +232,7 @@ TEST(FichierPartie, TheWriterWritesTheHeaderItNeedsThenOneMoveALine) {
                               "level expert\n"
                               "date 2026-12-13 06:10\n"
                               "taken-back\n"
+                              "warned\n"
                               "moment picked 36\n"
                               "3 2 5 5\n"
                               "2 1 0 5\n"

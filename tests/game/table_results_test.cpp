@@ -53,6 +53,7 @@ TEST_F(TableResultsTest, ACleanGameTakenBackAndFinishedAgainIsReportedOnceMore) 
     const std::optional<TFinDePartie> fin = T.FinACompter();
     ASSERT_TRUE(fin.has_value());
     EXPECT_FALSE(fin->CoupsRepris);
+    EXPECT_FALSE(fin->Averti);
     EXPECT_FALSE(fin->Reprise);
     EXPECT_EQ(fin->Scores[jGauche], P.Score(jGauche));
     EXPECT_FALSE(T.FinACompter().has_value()) << "once";
@@ -98,6 +99,33 @@ TEST_F(TableResultsTest, AGameCountedWithMovesTakenBackIsNotReportedAgain) {
     EXPECT_TRUE(fin->CoupsRepris);
     EXPECT_FALSE(fin->Reprise);
     ASSERT_TRUE(T.Annule());
+    JoueJusquAuVerdict();
+    EXPECT_FALSE(T.FinACompter().has_value());
+}
+
+// A warning marks the game for the results from the moment it is shown: through an undo, into
+// its file and back, and not into the next game. Taken back and finished again, a warned game
+// is not reported again: it never was among the clean ones.
+TEST_F(TableResultsTest, AWarnedGameIsReportedSoOnceAndKeepsItsMark) {
+    while (T.NbCoupsJoues() < 3)
+        Pas();
+    EXPECT_FALSE(T.Averti());
+    EXPECT_FALSE(T.Fichier().Averti);
+    T.MarqueAvertissement();
+    const TPartieFichier f = T.Fichier();
+    EXPECT_TRUE(f.Averti);
+    T.Nouvelle(mjMaster);
+    EXPECT_FALSE(T.Averti());
+    ASSERT_TRUE(T.Charge(f, true));
+    EXPECT_TRUE(T.Averti()) << "the file keeps the mark";
+    JoueJusquAuVerdict();
+    const std::optional<TFinDePartie> fin = T.FinACompter();
+    ASSERT_TRUE(fin.has_value());
+    EXPECT_TRUE(fin->Averti);
+    EXPECT_FALSE(fin->CoupsRepris);
+    EXPECT_FALSE(fin->Reprise);
+    ASSERT_TRUE(T.Annule());
+    EXPECT_TRUE(T.Averti()) << "undo keeps the mark";
     JoueJusquAuVerdict();
     EXPECT_FALSE(T.FinACompter().has_value());
 }

@@ -61,7 +61,8 @@ std::string Resume(const TPartieFichier& f) {
     std::string s = f.Mode == mjBlitz ? "blitz" : "master";
     for (const TIdJoueur j : {jGauche, jDroite})
         s += f.Joueurs[j].Automate ? " computer" : " person";
-    s += f.CoupsRepris ? ", taken back:" : ":";
+    s += f.CoupsRepris ? ", taken back" : "";
+    s += f.Averti ? ", warned:" : ":";
     for (const TCoupJoue& c : f.Coups)
         s += ' ' + std::to_string(c.De) + '/' + std::to_string(c.Face) +
              (c.Passe() ? std::string("-") : '@' + std::to_string(c.x) + std::to_string(c.y)) +
@@ -292,6 +293,7 @@ TPartieFichier EnTete(TModeJeu mode, unsigned graine, Alea& alea) {
     f.Niveau = static_cast<int>(alea() % 4);
     f.Date = alea() % 2 == 0 ? "" : "2026-12-13 06:10";
     f.CoupsRepris = graine == 2; // the others start with nothing taken back
+    f.Averti = graine == 1;      // and only one with a warning shown
     return f;
 }
 

@@ -86,6 +86,31 @@ TEST_F(FichierOptions, HandEditedValues) {
         << "a key of the wrong section is not read";
 }
 
+// The tutor's option: off unless the file says so, and written from the first time it is on, so
+// that the file of someone who never turned it on holds what it held before.
+TEST_F(FichierOptions, TheTutorIsKeptOnceTurnedOn) {
+    EXPECT_FALSE(Lit("[Options]\nMode=1\n").Avertir);
+    EXPECT_TRUE(Lit("[Options]\nAvertir=1\n").Avertir);
+    EXPECT_FALSE(Lit("[Options]\nAvertir=peut-etre\n").Avertir) << "unreadable: the default";
+    EXPECT_FALSE(Lit("[Affichage]\nAvertir=1\n").Avertir) << "a key of the wrong section is not read";
+
+    std::filesystem::remove(Chemin);
+    TOptions Options;
+    ASSERT_TRUE(EcritFichierOptions(Chemin, Options));
+    EXPECT_EQ(LitTexte(Chemin).find("Avertir"), std::string::npos);
+    Options.Avertir = true;
+    ASSERT_TRUE(EcritFichierOptions(Chemin, Options));
+    EXPECT_NE(LitTexte(Chemin).find("[Options]\nCoulJrG=1\nTypeJrG=0\nCoulJrD=4\nTypeJrD=0\nMode=0\n"
+                                    "NiveauAutomate=2\nAvertir=1\n"),
+              std::string::npos);
+    EXPECT_EQ(LitFichierOptions(Chemin), Options);
+    // Turned off again, the key stays and says so.
+    Options.Avertir = false;
+    ASSERT_TRUE(EcritFichierOptions(Chemin, Options));
+    EXPECT_NE(LitTexte(Chemin).find("NiveauAutomate=2\nAvertir=0\n"), std::string::npos);
+    EXPECT_EQ(LitFichierOptions(Chemin), Options);
+}
+
 // The window's size and full screen: kept once the window leaves its designed size, and a size
 // that is not one gives the designed size back.
 TEST_F(FichierOptions, TheWindowsSizeAndFullScreen) {

@@ -95,6 +95,20 @@ TEST(DeplaceVersRetours, MovesTheGameAsItWasCounted) {
     EXPECT_FALSE(CompteResultat(s, mjMaster, 0, 30, 20, true).has_value()) << "counted apart at once";
 }
 
+// A game in which the person was warned before an error counts apart, as one with moves taken
+// back does; one with both counts among those with moves taken back, so each game counts once.
+TEST(CompteResultat, AWarnedGameCountsApart) {
+    TResultats s = Soiree();
+    const TResultats avant = s;
+    EXPECT_FALSE(CompteResultat(s, mjBlitz, Expert, 50, 10, false, true).has_value());
+    TBilan attendu = avant[mjBlitz][Expert];
+    attendu.AvecAvertissements = 1;
+    EXPECT_EQ(s[mjBlitz][Expert], attendu);
+    EXPECT_FALSE(CompteResultat(s, mjBlitz, Expert, 50, 10, true, true).has_value());
+    ++attendu.AvecRetours;
+    EXPECT_EQ(s[mjBlitz][Expert], attendu);
+}
+
 using Statistiques = DossierDonnees;
 
 TEST_F(Statistiques, WrittenReadBackAndCleared) {
@@ -121,6 +135,23 @@ TEST_F(Statistiques, WrittenReadBackAndCleared) {
     EXPECT_EQ(LitStatistiques(&Message), TResultats{});
     EXPECT_EQ(Message, "");
     EXPECT_EQ(Noms(), std::vector<std::string>{"Statistiques.ini"});
+}
+
+// The count of warned games takes a line of its own once a game counts there, and keeps it
+// when cleared, as the other counts do.
+TEST_F(Statistiques, WarnedGamesTakeTheirLineOnceThereIsOne) {
+    TResultats s = Soiree();
+    CompteResultat(s, mjBlitz, Expert, 50, 10, false, true);
+    ASSERT_TRUE(EcritStatistiques(s));
+    EXPECT_EQ(LitTexte(CheminStatistiques()),
+              "[Blitz Expert]\nGagnees=2\nPerdues=1\nNulles=1\nSommeMarges=15\n"
+              "MeilleureVictoire=25\nAvecRetours=1\nAvecAvertissements=1\n");
+    EXPECT_EQ(LitStatistiques(), s);
+    ASSERT_TRUE(EcritStatistiques(TResultats{}));
+    EXPECT_EQ(LitTexte(CheminStatistiques()),
+              "[Blitz Expert]\nGagnees=0\nPerdues=0\nNulles=0\nSommeMarges=0\n"
+              "MeilleureVictoire=0\nAvecRetours=0\nAvecAvertissements=0\n");
+    EXPECT_EQ(LitStatistiques(), TResultats{});
 }
 
 TEST_F(Statistiques, EveryModeAndLevelHasItsOwnSection) {
@@ -154,9 +185,10 @@ TEST_F(Statistiques, LinesItDoesNotKnowAreKept) {
 // Hand-edited files that still make sense are read as they are.
 TEST_F(Statistiques, SoundHandEditsAreRead) {
     const std::pair<const char*, TBilan> Cas[] = {
-        {"[blitz expert]\nPerdues=3\nSommeMarges=-40\n", {0, 3, 0, -40, 0, 0}},
-        {"[Blitz Expert]\nGagnees=+2\nMeilleureVictoire=9\nSommeMarges=12\n", {2, 0, 0, 12, 9, 0}},
-        {"[Blitz Expert]\nAvecRetours=5\n", {0, 0, 0, 0, 0, 5}},
+        {"[blitz expert]\nPerdues=3\nSommeMarges=-40\n", {0, 3, 0, -40, 0, 0, 0}},
+        {"[Blitz Expert]\nGagnees=+2\nMeilleureVictoire=9\nSommeMarges=12\n", {2, 0, 0, 12, 9, 0, 0}},
+        {"[Blitz Expert]\nAvecRetours=5\n", {0, 0, 0, 0, 0, 5, 0}},
+        {"[Blitz Expert]\nAvecAvertissements=2\n", {0, 0, 0, 0, 0, 0, 2}},
     };
     for (const auto& [Texte, Bilan] : Cas) {
         EcritTexte(CheminStatistiques(), Texte);
@@ -180,6 +212,7 @@ TEST_F(Statistiques, ADamagedFileIsSetAsideAndTheTablesStartAfresh) {
         "[Blitz Expert]\nGagnees=2\nSommeMarges=10\n",
         "[Blitz Expert]\nGagnees=2\nMeilleureVictoire=4\nSommeMarges=9\n",
         "[Master Expert]\nGagnees=2147483647\nPerdues=1\nMeilleureVictoire=1\n",
+        "[Blitz Expert]\nAvecAvertissements=-2\n",
     };
     int n = 0;
     for (const char* Texte : Cas) {

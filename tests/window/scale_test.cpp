@@ -416,4 +416,38 @@ TEST(PlaceACoteTest, BesideTheBoardWheneverTheScreenHasRoom) {
     EXPECT_EQ(etroit.width(), minimale + CadreEstime.left() + CadreEstime.right());
 }
 
+// The tutor's question leaves the board in view: above it where the screen has room, else below,
+// never past the screen's edges; over it only when neither has room (the caller's default then).
+TEST(PlaceHorsDeTest, AboveTheBoardElseBelowItOnTheScreen) {
+    constexpr int ecart = 8;
+    const QSize taille(340, 100);
+    const QSize fenetre = taille.grownBy(CadreEstime);
+    struct Cas {
+        const char* Nom;
+        QRect Dispo;
+        QRect Plateau;
+        bool Dessus;
+    };
+    for (const Cas& c : {
+             Cas{"1280x900, the window centred", {0, 0, 1280, 900}, {448, 336, 384, 384}, true},
+             Cas{"the board near the top", {0, 0, 1280, 900}, {448, 60, 384, 384}, false},
+             Cas{"the board against the left edge", {0, 0, 1280, 900}, {0, 336, 200, 200}, true},
+             Cas{"a second screen to the left", {-1920, 0, 1920, 1080}, {-1400, 300, 600, 600}, true},
+         }) {
+        SCOPED_TRACE(c.Nom);
+        const std::optional<QRect> place = PlaceHorsDe(taille, c.Plateau, c.Dispo, ecart);
+        ASSERT_TRUE(place.has_value());
+        EXPECT_EQ(place->size(), fenetre);
+        EXPECT_TRUE(c.Dispo.contains(*place)) << "on the screen";
+        EXPECT_FALSE(place->intersects(c.Plateau)) << "never over the board";
+        EXPECT_EQ(place->bottom() < c.Plateau.top(), c.Dessus);
+        if (c.Dispo.contains(QRect(c.Plateau.center().x() - fenetre.width() / 2, 0, fenetre.width(), 1))) {
+            EXPECT_EQ(place->left() + fenetre.width() / 2, c.Plateau.center().x())
+                << "centred across the board";
+        }
+    }
+    EXPECT_FALSE(PlaceHorsDe(taille, {0, 40, 600, 620}, {0, 0, 640, 700}, ecart).has_value())
+        << "no room above nor below";
+}
+
 } // namespace

@@ -56,8 +56,9 @@ TCaracteristiquesMaster CaracteristiquesMaster(const TEtatJeu& e, long long* exa
     TCaracteristiquesMaster x{};
     for (int s = 0; s < 2; ++s) {
         const int meilleur = cote[s].Faces ? cote[s].Meilleur : 0;
-        x[static_cast<std::size_t>(cmGainPropre + s)] = meilleur;
-        x[static_cast<std::size_t>(cmGrosGainPropre + s)] = std::max(0, meilleur - 10);
+        x[static_cast<std::size_t>(cmGainPropre) + static_cast<std::size_t>(s)] = meilleur;
+        x[static_cast<std::size_t>(cmGrosGainPropre) + static_cast<std::size_t>(s)] =
+            std::max(0, meilleur - 10);
         // The two largest of the cells' best gains: the second is on another cell.
         int premier = 0;
         int second = 0;
@@ -68,9 +69,9 @@ TCaracteristiquesMaster CaracteristiquesMaster(const TEtatJeu& e, long long* exa
             } else if (g > second) {
                 second = g;
             }
-        x[static_cast<std::size_t>(cmSecondGainPropre + s)] = second;
-        x[static_cast<std::size_t>(cmMenacesPropres + s)] = cote[s].Menaces / 10.0;
-        x[static_cast<std::size_t>(cmFacesBloqueesPropres + s)] =
+        x[static_cast<std::size_t>(cmSecondGainPropre) + static_cast<std::size_t>(s)] = second;
+        x[static_cast<std::size_t>(cmMenacesPropres) + static_cast<std::size_t>(s)] = cote[s].Menaces / 10.0;
+        x[static_cast<std::size_t>(cmFacesBloqueesPropres) + static_cast<std::size_t>(s)] =
             cote[s].Faces ? static_cast<double>(cote[s].Bloquees) / cote[s].Faces : 0;
     }
     x[cmSuites] = MargeSuites(e, moi);
@@ -112,8 +113,8 @@ double ValeurMaster(const TEtatJeu& e, const TPoidsMaster& poids, long long* exa
 TPoidsMaster PoidsGloutonsMaster() {
     TPoidsMaster p{};
     for (int m = 0; m < NbMomentsMaster; ++m) {
-        p[static_cast<std::size_t>(m * NbCaracteristiquesMaster + cmGainPropre)] = 1;
-        p[static_cast<std::size_t>(m * NbCaracteristiquesMaster + cmSuites)] = 1;
+        p[static_cast<std::size_t>(m) * NbCaracteristiquesMaster + cmGainPropre] = 1;
+        p[static_cast<std::size_t>(m) * NbCaracteristiquesMaster + cmSuites] = 1;
     }
     return p;
 }

@@ -59,21 +59,21 @@ bool LitOptions(int argc, char** argv, TOptions& o) {
         if (a == "--seed")
             o.Graine = std::strtoull(v, nullptr, 10);
         else if (a == "--generations")
-            o.Generations = std::atoi(v);
+            o.Generations = static_cast<int>(std::strtol(v, nullptr, 10));
         else if (a == "--games")
-            o.Parties = std::atoi(v);
+            o.Parties = static_cast<int>(std::strtol(v, nullptr, 10));
         else if (a == "--positions")
-            o.Partie.Positions = std::atoll(v);
+            o.Partie.Positions = std::strtoll(v, nullptr, 10);
         else if (a == "--threads")
-            o.Fils = std::max(1, std::atoi(v));
+            o.Fils = std::max(1, static_cast<int>(std::strtol(v, nullptr, 10)));
         else if (a == "--start" && (std::string_view(v) == "greedy" || std::string_view(v) == "current"))
             o.Depart = std::string_view(v) == "current";
         else if (a == "--rounds")
-            o.Tours = std::atoi(v);
+            o.Tours = static_cast<int>(std::strtol(v, nullptr, 10));
         else if (a == "--depth")
-            o.Profondeur = std::max(2, std::atoi(v));
+            o.Profondeur = std::max(2, static_cast<int>(std::strtol(v, nullptr, 10)));
         else if (a == "--lambda")
-            o.Lambda = std::atof(v);
+            o.Lambda = std::strtod(v, nullptr);
         else if (a == "--out")
             o.Sortie = v;
         else
@@ -117,6 +117,7 @@ struct TMoindresCarres {
 std::vector<TPositionMaster> JoueGeneration(const TOptions& o, const TPoidsMaster& poids, int generation) {
     std::vector<std::vector<TPositionMaster>> parParties(static_cast<std::size_t>(o.Parties));
     std::vector<std::thread> fils;
+    fils.reserve(static_cast<std::size_t>(o.Fils));
     for (int t = 0; t < o.Fils; ++t)
         fils.emplace_back([&, t] {
             for (int g = t; g < o.Parties; g += o.Fils) {
@@ -141,10 +142,11 @@ std::vector<double> ValeursApres(const TOptions& o, const TPoidsMaster& poids,
                                  const std::vector<TPositionMaster>& vues) {
     std::vector<double> v(vues.size());
     std::vector<std::thread> fils;
+    fils.reserve(static_cast<std::size_t>(o.Fils));
     for (int t = 0; t < o.Fils; ++t)
         fils.emplace_back([&, t] {
             static const std::atomic<bool> jamais{false};
-            for (std::size_t i = static_cast<std::size_t>(t); i < vues.size();
+            for (auto i = static_cast<std::size_t>(t); i < vues.size();
                  i += static_cast<std::size_t>(o.Fils)) {
                 TReglages r;
                 r.Profondeur = o.Profondeur;
@@ -191,9 +193,10 @@ bool Ecrit(const std::string& chemin, const TPoidsMaster& poids, const TOptions&
     for (int m = 0; m < NbMomentsMaster; ++m) {
         std::fprintf(f, "    // moment %d\n", m);
         for (int k = 0; k < NbCaracteristiquesMaster; ++k)
-            std::fprintf(f, "    %.17g, // %s\n",
-                         poids[static_cast<std::size_t>(m * NbCaracteristiquesMaster + k)],
-                         std::string(NomCaracteristiqueMaster(k)).c_str());
+            std::fprintf(
+                f, "    %.17g, // %s\n",
+                poids[static_cast<std::size_t>(m) * NbCaracteristiquesMaster + static_cast<std::size_t>(k)],
+                std::string(NomCaracteristiqueMaster(k)).c_str());
     }
     std::fprintf(f, "};\n");
     return std::fclose(f) == 0;
@@ -217,7 +220,7 @@ int main(int argc, char** argv) {
         std::printf("generation %d: %zu positions; the weights it played with forecast them within %.2f "
                     "points (bias %+.2f)\n",
                     g, vues.size(), absolue, signee);
-        std::fflush(stdout);
+        (void)std::fflush(stdout);
         mc.Oublie(0.5);
         for (const TPositionMaster& v : vues)
             mc.Ajoute(v);
@@ -252,13 +255,14 @@ int main(int argc, char** argv) {
             "%.2f (bias %+.2f), fitted %.2f (bias %+.2f)\n",
             t, ecart / static_cast<double>(std::max<std::size_t>(1, vues.size())), o.Profondeur, avant,
             biaisAvant, fin, biaisFin);
-        std::fflush(stdout);
+        (void)std::fflush(stdout);
     }
     for (int m = 0; m < NbMomentsMaster; ++m) {
         std::printf("moment %d:", m);
         for (int k = 0; k < NbCaracteristiquesMaster; ++k)
-            std::printf(" %s %.2f;", std::string(NomCaracteristiqueMaster(k)).c_str(),
-                        poids[static_cast<std::size_t>(m * NbCaracteristiquesMaster + k)]);
+            std::printf(
+                " %s %.2f;", std::string(NomCaracteristiqueMaster(k)).c_str(),
+                poids[static_cast<std::size_t>(m) * NbCaracteristiquesMaster + static_cast<std::size_t>(k)]);
         std::printf("\n");
     }
     if (!Ecrit(o.Sortie, poids, o)) {

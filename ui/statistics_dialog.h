@@ -1,12 +1,15 @@
 // The results against the computer, per mode and level, with a button that clears them.
 #pragma once
 
+#include "settings/results_history.h"
 #include "settings/statistics.h"
 
 #include <QDialog>
 
 class QGridLayout;
 class QLabel;
+class QScrollArea;
+class TCourbeProgres;
 
 class TFormStatistiques : public QDialog {
     Q_OBJECT
@@ -17,14 +20,23 @@ public:
     // What a cell of the table shows: mode, level (row from 0), column (from 0).
     QString Case(TModeJeu mode, int niveau, int colonne) const;
 
-    // Empties the tables on screen and on disk, once the player has confirmed.
+    // Empties the tables on screen and on disk, once the player has confirmed. The history of
+    // his games, which the curves draw, stays.
     void Efface();
+
+    // The person's progress beside each mode's table, drawn from his history.
+    void MontreHistorique(const THistorique& historique);
+    TCourbeProgres* Courbe(TModeJeu mode) const { return courbes_[mode]; }
 
 private:
     void Remplit();
+    // Sized to its content, within the screen's free area.
+    void AjusteALEcran(int hauteurBoutons);
 
     TResultats statistiques_;
     std::array<std::array<std::array<QLabel*, 6>, NbNiveauxAutomate>, 2> cases_{};
+    std::array<TCourbeProgres*, 2> courbes_{};
+    QScrollArea* defilement_ = nullptr;
 };
 
 // One line of a level's results, as the table shows them.

@@ -82,7 +82,7 @@ TCourbeProgres::TCourbeProgres(TModeJeu mode, QWidget* parent) : QWidget(parent)
 }
 
 QColor TCourbeProgres::CouleurNiveau(int niveau) {
-    return QColor(Couleurs[static_cast<std::size_t>(std::clamp(niveau, 0, NbNiveauxAutomate - 1))]);
+    return {Couleurs[static_cast<std::size_t>(std::clamp(niveau, 0, NbNiveauxAutomate - 1))]};
 }
 
 void TCourbeProgres::Montre(const THistorique& historique) {
@@ -173,7 +173,7 @@ int TCourbeProgres::NbPoints() const {
 }
 
 const TEntreeHistorique& TCourbeProgres::PartieDuPoint(int i) const {
-    return parties_[static_cast<std::size_t>(premier_ + i)];
+    return parties_[static_cast<std::size_t>(premier_) + static_cast<std::size_t>(i)];
 }
 
 double TCourbeProgres::Hauteur(double perte) const {

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int PoliceCourbePx = 12;
+constexpr int PoliceVidePx = 14;     // the sentence in place of the plot, as the tables' text
 constexpr int MargeGaucheTexte = 34; // room for the losses' labels
 constexpr int MargeDroite = 10;
 constexpr int HauteurLigne = 16; // of the caption, the games' numbers and the legend
@@ -201,6 +202,7 @@ void TCourbeProgres::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(rect(), Qt::black);
     painter.setFont(PoliceFenetre(PoliceCourbePx));
     if (const QString vide = TexteVide(); !vide.isEmpty()) {
+        painter.setFont(PoliceFenetre(PoliceVidePx));
         painter.setPen(Etiquettes);
         painter.drawText(rect().adjusted(MargeDroite, 0, -MargeDroite, 0), Qt::AlignCenter | Qt::TextWordWrap,
                          vide);

@@ -6,6 +6,8 @@
 #include "ai/analysis_search.h"
 #include "settings/results_history.h"
 #include "ui/history_review.h"
+#include "ui/progress_curve.h"
+#include "ui/statistics_dialog.h"
 
 #include <QFile>
 
@@ -149,6 +151,31 @@ TEST_F(HistoryTest, AReviewCutShortByAClosingEndsAtTheNextStart) {
     EXPECT_FALSE(h[0].EnAttente);
     ASSERT_TRUE(h[0].Bilan);
     EXPECT_EQ(*h[0].Bilan, BilanAttendu(mjBlitz, coups));
+}
+
+// The statistics dialog open when the review ends draws the game's point at once.
+TEST_F(HistoryTest, TheOpenDialogDrawsAGameOnceReviewed) {
+    ContreLOrdinateur();
+    Fenetre->BudgetRevue = BudgetRapide;
+    Nouvelle(mjMaster);
+    std::mt19937_64 alea(15);
+    JoueJusquAuVerdict(alea);
+    ASSERT_TRUE(Fenetre->RevueHistorique->EnCours());
+    bool vu = false;
+    QTimer::singleShot(0, Fenetre.get(), [&] {
+        auto* d = qobject_cast<TFormStatistiques*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        EXPECT_EQ(d->Courbe(mjMaster)->NbPoints(), 0);
+        EXPECT_TRUE(
+            d->Courbe(mjMaster)->TexteVide().startsWith(Texte("Votre partie est en cours d'analyse")));
+        Fenetre->RevueHistorique->Attend();
+        EXPECT_EQ(d->Courbe(mjMaster)->NbPoints(), 1);
+        EXPECT_EQ(d->Courbe(mjMaster)->TexteVide(), "");
+        d->accept();
+    });
+    Declenche("MenuItemStatistiques");
+    EXPECT_TRUE(vu);
 }
 
 // A damaged history is set aside at the start with its message, and the next game starts a fresh

@@ -24,11 +24,15 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
 class QActionGroup;
 class QLabel;
+class TRevueHistorique;
 class QStatusBar;
 class QTimer;
 struct TCatalogue;
@@ -193,9 +197,10 @@ public:
     QAction* MenuItemAide = nullptr;
     QAction* MenuItemAPropos = nullptr;
 
-    TJoueurAutomate* Automate = nullptr; // plays the turns of a computer player
-    TIndice* Indice = nullptr;           // the hint asked for the person to move
-    TTuteur* Tuteur = nullptr;           // the warning before a person's error (main_f_tutor.cpp)
+    TJoueurAutomate* Automate = nullptr;         // plays the turns of a computer player
+    TIndice* Indice = nullptr;                   // the hint asked for the person to move
+    TTuteur* Tuteur = nullptr;                   // the warning before a person's error (main_f_tutor.cpp)
+    TRevueHistorique* RevueHistorique = nullptr; // reviews the finished games for the history
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -291,6 +296,11 @@ private:
     void MontreCoupAnalyse(int coup, const TAnalyseCoup& k);
     // A finished game against the computer goes into the results, once.
     void CompteLaPartie();
+    // And into the history, once, to be reviewed in the background; a game taken back past its
+    // verdict and finished again is marked there.
+    void NoteDansLHistorique(const TFinDePartie& fin, TIdJoueur personne);
+    // Tells what the history's files need the person to know, once the event at hand is done.
+    void SignaleHistorique(const QString& message);
     QString DossierParties() const;
 
     std::unique_ptr<TTable> table_;
@@ -309,6 +319,7 @@ private:
     bool partieOuverte_ = false;    // the game on screen came from a file
     bool optionsSignalees_ = false; // a failed write of the settings was told
     std::optional<TPartieComptee> partieComptee_; // the last game counted clean, as it was counted
+    std::optional<std::pair<int, std::string>> entreeHistorique_; // its number and date in the history
 };
 
 // The player digit of a composed name ("PaintBox1DC" -> jGauche), jIndefini for none.

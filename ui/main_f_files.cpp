@@ -209,4 +209,5 @@ void TFormMain::CompteLaPartie() {
     std::string erreur;
     if (!EcritStatistiques(s, &erreur))
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(erreur));
+    NoteDansLHistorique(*fin, personne);
 }

@@ -9,6 +9,7 @@
 #include "ui/client_area.h"
 #include "ui/fonts.h"
 #include "ui/hint.h"
+#include "ui/history_review.h"
 #include "ui/image_list.h"
 #include "ui/menu_keyboard.h"
 #include "ui/tutor.h"
@@ -100,6 +101,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), Images(Catalogue())
                              [this](int x, int y) { ChoisitCase(x, y); }, [this] { PasseAuTourSuivant(); }});
     Indice = new TIndice(this, *table_, BudgetRevue, [this] { AfficheIndice(); });
     Tuteur = new TTuteur(this, *table_, BudgetRevue, [this] { ReponseTuteur(); });
+    RevueHistorique =
+        new TRevueHistorique(this, BudgetRevue, [this](const QString& m) { SignaleHistorique(m); });
     // The keyboard plays too: the window takes the keys that no menu shortcut takes.
     setFocusPolicy(Qt::StrongFocus);
     FormCreate();

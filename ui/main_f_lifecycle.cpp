@@ -3,6 +3,7 @@
 
 #include "ui/automaton_player.h"
 #include "ui/hint.h"
+#include "ui/history_review.h"
 #include "ui/joueurs_f.h"
 #include "ui/tutor.h"
 
@@ -58,6 +59,8 @@ void TFormMain::FormShow() {
     if (!repriseFaite_) {
         repriseFaite_ = true;
         ReprendPartieEnCours();
+        // The games whose review the last run did not finish.
+        RevueHistorique->Relance();
     }
 }
 

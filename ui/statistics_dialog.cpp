@@ -3,13 +3,20 @@
 #include "ui/automaton_player.h"
 #include "ui/drawing.h"
 #include "ui/fonts.h"
+#include "ui/history_review.h"
 #include "ui/main_f.h"
+#include "ui/progress_curve.h"
+#include "ui/screen_fit.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -79,7 +86,15 @@ TFormStatistiques::TFormStatistiques(QWidget* parent, const TResultats& statisti
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
 
-    auto* colonne = new QVBoxLayout(this);
+    // On a screen too small for them the tables and curves scroll, the buttons always in view.
+    auto* cadre = new QVBoxLayout(this);
+    defilement_ = new QScrollArea(this);
+    defilement_->setFrameShape(QFrame::NoFrame);
+    defilement_->setWidgetResizable(true);
+    auto* contenu = new QWidget;
+    contenu->setPalette(palette);
+    auto* colonne = new QVBoxLayout(contenu);
+    colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(Espacement);
     for (int m = mjBlitz; m <= mjMaster; ++m) {
         colonne->addWidget(Etiquette(QString::fromUtf8(Modes[m]), PoliceTitrePx, Qt::white, Qt::AlignLeft));
@@ -103,7 +118,15 @@ TFormStatistiques::TFormStatistiques(QWidget* parent, const TResultats& statisti
                 cases_[m][n][c] = cellule;
             }
         }
-        colonne->addLayout(grille);
+        // The person's progress in the mode, beside its table.
+        // The row's spacing is left alone: the table takes its own between its lines from it.
+        auto* ligne = new QHBoxLayout;
+        ligne->addLayout(grille);
+        ligne->setAlignment(grille, Qt::AlignTop);
+        ligne->addSpacing(Espacement);
+        courbes_[m] = new TCourbeProgres(static_cast<TModeJeu>(m));
+        ligne->addWidget(courbes_[m], 1, Qt::AlignTop);
+        colonne->addLayout(ligne);
     }
     note_ = Etiquette(QString(), PoliceTablePx, Couleur(cGris).lighter(250), Qt::AlignLeft);
     note_->setObjectName("LabelNote");
@@ -118,13 +141,33 @@ TFormStatistiques::TFormStatistiques(QWidget* parent, const TResultats& statisti
     connect(efface, &QPushButton::clicked, this, [this] {
         if (QMessageBox::question(
                 this, windowTitle(),
-                QString::fromUtf8("Effacer toutes les statistiques ? Elles repartiront de zéro.")) ==
-            QMessageBox::Yes)
+                QString::fromUtf8("Effacer toutes les statistiques ? Elles repartiront de zéro.\n"
+                                  "Les courbes de vos progrès sont gardées.")) == QMessageBox::Yes)
             Efface();
     });
     connect(ferme, &QPushButton::clicked, this, &QDialog::accept);
-    colonne->addWidget(boutons);
+    defilement_->setWidget(contenu);
+    cadre->addWidget(defilement_);
+    cadre->addWidget(boutons);
     Remplit();
+    AjusteALEcran(boutons->sizeHint().height());
+}
+
+void TFormStatistiques::AjusteALEcran(int hauteurBoutons) {
+    const QScreen* ecran = screen();
+    if (!ecran)
+        return;
+    // Its whole content where the screen has room for it, else as much as fits, scrolling: a
+    // dialog is otherwise kept to two thirds of the screen, where the curves would be squeezed.
+    const QSize libre = ecran->availableGeometry().size().shrunkBy(CadreEstime);
+    QSize voulue = defilement_->widget()->sizeHint().grownBy(layout()->contentsMargins()) +
+                   QSize(0, hauteurBoutons + layout()->spacing());
+    const int barre = defilement_->verticalScrollBar()->sizeHint().width();
+    if (voulue.height() > libre.height())
+        voulue.rwidth() += barre;
+    if (voulue.width() > libre.width())
+        voulue.rheight() += barre;
+    resize(voulue.boundedTo(libre));
 }
 
 QString TFormStatistiques::Case(TModeJeu mode, int niveau, int colonne) const {
@@ -141,6 +184,11 @@ void TFormStatistiques::Efface() {
     if (!EcritStatistiques(statistiques_, &erreur))
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(erreur));
     Remplit();
+}
+
+void TFormStatistiques::MontreHistorique(const THistorique& historique) {
+    for (TCourbeProgres* courbe : courbes_)
+        courbe->Montre(historique);
 }
 
 void TFormStatistiques::Remplit() {
@@ -168,9 +216,16 @@ void TFormMain::MenuItemStatistiquesClick() {
     const TResultats s = LitStatistiques(&message);
     if (!message.empty())
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(message));
+    TLectureHistorique historique = LitHistorique();
+    if (!historique.Message.empty())
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(historique.Message));
     {
         TFormStatistiques dialogue(this, s);
+        dialogue.MontreHistorique(historique.Entrees);
+        // A game whose review ends while the dialog is open gets its point at once.
+        RevueHistorique->Ecrite = [&dialogue] { dialogue.MontreHistorique(LitHistorique().Entrees); };
         dialogue.exec();
+        RevueHistorique->Ecrite = nullptr;
     }
     Automate->Reprend();
 }

@@ -1,12 +1,15 @@
 // The results against the computer, per mode and level, with a button that clears them.
 #pragma once
 
+#include "settings/results_history.h"
 #include "settings/statistics.h"
 
 #include <QDialog>
 
 class QGridLayout;
 class QLabel;
+class QScrollArea;
+class TCourbeProgres;
 
 class TFormStatistiques : public QDialog {
     Q_OBJECT
@@ -20,16 +23,25 @@ public:
     // never turned the tutor on sees the table as it always was.
     bool AvertissementsMontres() const;
 
-    // Empties the tables on screen and on disk, once the player has confirmed.
+    // Empties the tables on screen and on disk, once the player has confirmed. The history of
+    // his games, which the curves draw, stays.
     void Efface();
+
+    // The person's progress beside each mode's table, drawn from his history.
+    void MontreHistorique(const THistorique& historique);
+    TCourbeProgres* Courbe(TModeJeu mode) const { return courbes_[mode]; }
 
 private:
     void Remplit();
+    // Sized to its content, within the screen's free area.
+    void AjusteALEcran(int hauteurBoutons);
 
     TResultats statistiques_;
     std::array<std::array<std::array<QLabel*, 7>, NbNiveauxAutomate>, 2> cases_{};
     std::array<QLabel*, 2> titresAvertissements_{}; // by mode
     QLabel* note_ = nullptr;
+    std::array<TCourbeProgres*, 2> courbes_{};
+    QScrollArea* defilement_ = nullptr;
 };
 
 // One line of a level's results, as the table shows them.

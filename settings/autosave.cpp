@@ -1,6 +1,7 @@
 #include "settings/autosave.h"
 
 #include "settings/data_folder.h"
+#include "settings/safe_file.h"
 #include "settings/utf8_path.h"
 
 #include <cstdint>
@@ -14,44 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The text of the file, or why it could not be read; nothing when there is no file.
-struct TContenu {
-    bool Present = false;
-    std::string Texte;
-    std::string Erreur;
-};
-
-TContenu LitContenu(const std::string& Chemin) {
-    TContenu Contenu;
-    std::error_code Code;
-    const fs::file_status Etat = fs::status(CheminUtf8(Chemin), Code);
-    if (!fs::exists(Etat)) {
-        // A folder that cannot be searched is not the same as a file that is not there.
-        if (Code && Code != std::errc::no_such_file_or_directory && Code != std::errc::not_a_directory) {
-            Contenu.Present = true;
-            Contenu.Erreur = "le fichier ne peut pas être lu (" + RaisonEnFrancais(Code.value()) + ")";
-        }
-        return Contenu;
-    }
-    Contenu.Present = true;
-    std::ifstream Flux;
-    if (fs::is_regular_file(Etat))
-        Flux.open(CheminUtf8(Chemin), std::ios::binary);
-    if (!Flux.is_open()) {
-        Contenu.Erreur = "le fichier existe mais ne peut pas être lu";
-        return Contenu;
-    }
-    // A stray huge file is not held in memory: one byte past the largest game says enough.
-    Contenu.Texte.resize(TailleMaxFichierPartie + 1);
-    Flux.read(Contenu.Texte.data(), static_cast<std::streamsize>(Contenu.Texte.size()));
-    const auto Lus = static_cast<std::size_t>(Flux.gcount());
-    if (Flux.bad()) {
-        Contenu.Erreur = "le fichier existe mais ne peut pas être lu";
-    } else if (Lus > TailleMaxFichierPartie) {
+// The text of the kept game, or why it could not be read; nothing when there is no file.
+TContenuFichier LitContenu(const std::string& Chemin) {
+    TContenuFichier Contenu = LitFichierBorne(Chemin, TailleMaxFichierPartie);
+    if (Contenu.TropGrand) {
+        std::error_code Code;
         const std::uintmax_t Taille = fs::file_size(CheminUtf8(Chemin), Code);
         Contenu.Erreur = MessageTropGrand(Code ? std::nullopt : std::optional<std::uintmax_t>(Taille));
     }
-    Contenu.Texte.resize(Contenu.Erreur.empty() ? Lus : 0);
     return Contenu;
 }
 
@@ -125,7 +96,7 @@ TReprise LitPartieEnCours() {
     try {
         const std::string Chemin = CheminPartieEnCours();
         SupprimeProvisoires(Chemin);
-        const TContenu Contenu = LitContenu(Chemin);
+        const TContenuFichier Contenu = LitContenu(Chemin);
         if (!Contenu.Present)
             return Reprise;
         if (!Contenu.Erreur.empty()) {

@@ -15,6 +15,7 @@
 
 #include "game/game_file.h"
 #include "settings/data_folder.h"
+#include "settings/safe_file.h"
 #include "settings/utf8_path.h"
 
 #include <algorithm>
@@ -204,41 +205,10 @@ std::optional<TEntreeHistorique> LitLigne(std::string_view ligne) {
 }
 
 // The text of the file, or why it could not be read; nothing when there is no file.
-struct TContenu {
-    bool Present = false;
-    std::string Texte;
-    std::string Erreur;
-};
-
-TContenu LitContenu(const std::string& chemin) {
-    TContenu contenu;
-    std::error_code code;
-    const fs::file_status etat = fs::status(CheminUtf8(chemin), code);
-    if (!fs::exists(etat)) {
-        // A folder that cannot be searched is not the same as a file that is not there.
-        if (code && code != std::errc::no_such_file_or_directory && code != std::errc::not_a_directory) {
-            contenu.Present = true;
-            contenu.Erreur = "le fichier ne peut pas être lu (" + RaisonEnFrancais(code.value()) + ")";
-        }
-        return contenu;
-    }
-    contenu.Present = true;
-    std::ifstream flux;
-    if (fs::is_regular_file(etat))
-        flux.open(CheminUtf8(chemin), std::ios::binary);
-    if (!flux.is_open()) {
-        contenu.Erreur = "le fichier existe mais ne peut pas être lu";
-        return contenu;
-    }
-    // A stray huge file is not held in memory: one byte past the limit says enough.
-    contenu.Texte.resize(TailleMax + 1);
-    flux.read(contenu.Texte.data(), static_cast<std::streamsize>(contenu.Texte.size()));
-    const auto lus = static_cast<std::size_t>(flux.gcount());
-    if (flux.bad())
-        contenu.Erreur = "le fichier existe mais ne peut pas être lu";
-    else if (lus > TailleMax)
+TContenuFichier LitContenu(const std::string& chemin) {
+    TContenuFichier contenu = LitFichierBorne(chemin, TailleMax);
+    if (contenu.TropGrand)
         contenu.Erreur = "le fichier est bien trop grand pour un historique";
-    contenu.Texte.resize(contenu.Erreur.empty() ? lus : 0);
     return contenu;
 }
 
@@ -335,7 +305,7 @@ TLectureHistorique LitHistorique() {
     try {
         const std::string chemin = CheminHistorique();
         SupprimeProvisoires(chemin);
-        const TContenu contenu = LitContenu(chemin);
+        const TContenuFichier contenu = LitContenu(chemin);
         if (!contenu.Present)
             return lecture;
         std::string cause = contenu.Erreur;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -237,4 +238,36 @@ std::string RaisonEnFrancais(int CodeErreur) {
     default:
         return "erreur du système n° " + std::to_string(CodeErreur);
     }
+}
+
+TContenuFichier LitFichierBorne(const std::string& Chemin, std::size_t TailleMax) {
+    TContenuFichier Contenu;
+    std::error_code Code;
+    const fs::file_status Etat = fs::status(CheminUtf8(Chemin), Code);
+    if (!fs::exists(Etat)) {
+        // A folder that cannot be searched is not the same as a file that is not there.
+        if (Code && Code != std::errc::no_such_file_or_directory && Code != std::errc::not_a_directory) {
+            Contenu.Present = true;
+            Contenu.Erreur = "le fichier ne peut pas être lu (" + RaisonEnFrancais(Code.value()) + ")";
+        }
+        return Contenu;
+    }
+    Contenu.Present = true;
+    std::ifstream Flux;
+    if (fs::is_regular_file(Etat))
+        Flux.open(CheminUtf8(Chemin), std::ios::binary);
+    if (!Flux.is_open()) {
+        Contenu.Erreur = "le fichier existe mais ne peut pas être lu";
+        return Contenu;
+    }
+    // One byte past the limit says enough.
+    Contenu.Texte.resize(TailleMax + 1);
+    Flux.read(Contenu.Texte.data(), static_cast<std::streamsize>(Contenu.Texte.size()));
+    const auto Lus = static_cast<std::size_t>(Flux.gcount());
+    if (Flux.bad())
+        Contenu.Erreur = "le fichier existe mais ne peut pas être lu";
+    else
+        Contenu.TropGrand = Lus > TailleMax;
+    Contenu.Texte.resize(Contenu.Erreur.empty() && !Contenu.TropGrand ? Lus : 0);
+    return Contenu;
 }

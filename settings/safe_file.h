@@ -4,6 +4,7 @@
 // results against the computer are all written this way.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -56,3 +57,14 @@ std::string MessageNonEnregistre(const std::string& Quoi, const std::string& Che
 
 // The reason given when something other than the system refused the save.
 inline constexpr const char* RaisonInattendue = "une erreur inattendue s'est produite";
+
+// A data file's whole text, up to `TailleMax` bytes, or why it could not be read; not Present
+// when there is no file. A file past the limit is not held in memory: TropGrand is set, with
+// no text and no reason, for the caller to say it in its own words.
+struct TContenuFichier {
+    bool Present = false;
+    bool TropGrand = false;
+    std::string Texte;
+    std::string Erreur;
+};
+TContenuFichier LitFichierBorne(const std::string& Chemin, std::size_t TailleMax);
